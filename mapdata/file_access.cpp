@@ -1,0 +1,48 @@
+#include "mapdata/file_access.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using TFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+TFile Open(std::string_view spelled, const char* mode)
+{
+  return TFile(std::fopen(NativePath(spelled).c_str(), mode), &std::fclose);
+}
+
+} // namespace
+
+std::string NativePath(std::string_view spelled)
+{
+  std::string path(spelled);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::optional<std::string> ReadFileBytes(std::string_view spelled)
+{
+  TFile file = Open(spelled, "rb");
+  if (!file)
+    return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+    bytes.append(buffer, n);
+  // Reading a directory opens fine and fails here.
+  if (std::ferror(file.get()))
+    return std::nullopt;
+  return bytes;
+}
+
+bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
+{
+  TFile file = Open(spelled, "wb");
+  if (!file)
+    return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  return std::fclose(file.release()) == 0 && written;
+}

@@ -1,0 +1,16 @@
+// Files named as the program spells them: "maps\index.txt" and "maps/" + name + ".ini"
+// name the same folder, and names are UTF-8, the file system's encoding here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The path with every "\" turned into "/", for opening; messages keep the spelling.
+std::string NativePath(std::string_view spelled);
+
+// The whole file, or nothing when it cannot be opened or read (missing, a directory).
+std::optional<std::string> ReadFileBytes(std::string_view spelled);
+
+// Creates or truncates the file and writes the bytes; false when that fails.
+bool WriteFileBytes(std::string_view spelled, std::string_view bytes);

@@ -1,0 +1,62 @@
+#include "model/evaluation.h"
+
+#include "model/number_text.h"
+
+std::string CandidateLine(int j)
+{
+  const TCandidate& c = Candidates[j];
+  return " (" + FormatFixed(c.x, 2) + " / " + FormatFixed(c.y, 2) + ") | " +
+         FormatFixed(c.value, 2);
+}
+
+TSelection MinimalCandidates()
+{
+  TSelection selection;
+  if (CandidateCount == 0)
+    return selection;
+  double m = Candidates[1].value;
+  for (int j = 2; j <= CandidateCount; ++j)
+    if (Candidates[j].value < m)
+      m = Candidates[j].value;
+  for (int j = 1; j <= CandidateCount; ++j)
+    if (Candidates[j].value == m)
+      selection.number[selection.count++] = static_cast<std::uint8_t>(j);
+  return selection;
+}
+
+namespace {
+
+double WeightSum()
+{
+  double sum = 0;
+  for (int i = 1; i <= SiteCount; ++i)
+    sum = RoundToDouble(static_cast<long double>(sum) + Sites[i].w);
+  return sum;
+}
+
+} // namespace
+
+TVerdict Evaluate(TLineSink& listing)
+{
+  listing.Clear();
+  listing.Append(ListHeader[0]);
+  listing.Append(ListHeader[1]);
+  for (int j = 1; j <= CandidateCount; ++j) {
+    Candidates[j].value = Objective({Candidates[j].x, Candidates[j].y});
+    listing.Append(CandidateLine(j));
+  }
+
+  TVerdict verdict{TSumSign::Positive, WeightSum(), {}, {}};
+  if (verdict.sum < 0) {
+    verdict.sign = TSumSign::Negative;
+    verdict.message = "Die Summe aller Gewichte ist mit " + FormatFixed(verdict.sum, 2) +
+                      " kleiner als 0, somit liegt das Minima im Unendlichen.";
+  } else if (verdict.sum == 0) {
+    verdict.sign = TSumSign::Zero;
+    verdict.message = "Die Summe aller Gewichte ist gleich 0, somit kann keine Aussage "
+                      "über ein Minima gegeben werden.";
+  } else {
+    verdict.minima = MinimalCandidates();
+  }
+  return verdict;
+}

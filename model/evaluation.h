@@ -1,0 +1,46 @@
+// Candidate evaluation: the objective at every candidate, the candidate listing, the
+// verdict of the weight sum and the selection of the candidates where f is smallest.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/problem.h"
+
+// Where the listing goes, one line at a time, so that a failure at candidate k
+// leaves the header and the lines of candidates 1 to k-1 behind.
+class TLineSink {
+public:
+  virtual ~TLineSink() = default;
+  virtual void Clear() = 0;
+  virtual void Append(const std::string& line) = 0;
+};
+
+inline constexpr const char* ListHeader[2] = {
+  "       X       |  f(X)",
+  "---------------+--------",
+};
+
+// " (" x " / " y ") | " value, each number in the "0.00" form.
+std::string CandidateLine(int j);
+
+// The numbers of the candidates whose value equals the smallest one, in increasing order.
+struct TSelection {
+  int count = 0;
+  std::array<std::uint8_t, MaxSlots> number{};
+};
+
+enum class TSumSign { Negative, Zero, Positive };
+
+struct TVerdict {
+  TSumSign sign;
+  double sum;
+  std::string message;  // for a negative or zero sum
+  TSelection minima;    // for a positive sum
+};
+
+TSelection MinimalCandidates();
+
+// Rewrites the listing, stores each candidate's value and returns the verdict.
+TVerdict Evaluate(TLineSink& listing);

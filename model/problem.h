@@ -1,0 +1,63 @@
+// The problem store: the weighted sites and candidate points of the map last loaded,
+// and the objective of the weighted median problem with box and diamond gauges.
+// Sums and quotients run in extended precision (long double) and are rounded to
+// double where noted; division by zero, 0/0 and overflow raise a TFailure.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+struct TSite {
+  double x;
+  double y;
+  double w;
+  std::int32_t kind;
+  double gx;
+  double gy;
+};
+
+struct TCandidate {
+  double x;
+  double y;
+  double value;
+};
+
+struct TPoint {
+  double x;
+  double y;
+};
+
+inline constexpr int MaxSlots = 255;
+inline constexpr std::int32_t GaugeBox = 1;
+inline constexpr std::int32_t GaugeDiamond = 2;
+
+// A fixed table whose slots are numbered 1 to MaxSlots; there is no slot 0.
+template <class T>
+struct TSlotTable {
+  T slot[MaxSlots];
+  T& operator[](int i) { assert(i >= 1 && i <= MaxSlots); return slot[i - 1]; }
+  const T& operator[](int i) const { assert(i >= 1 && i <= MaxSlots); return slot[i - 1]; }
+};
+
+extern std::uint8_t SiteCount;
+extern std::uint8_t CandidateCount;
+extern TSlotTable<TSite> Sites;
+extern TSlotTable<TCandidate> Candidates;
+extern std::string CurrentMap;
+
+// Zeroes both counts and every slot of both tables; CurrentMap stays.
+void ResetProblem();
+
+// The gauge of kind 1 (box: the larger of |dx|/gx and |dy|/gy) or 2 (diamond: their
+// sum) of X - A; 0 for any other kind. The x quotient is formed first, so its
+// failure is the one reported when both extents are 0.
+double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy);
+
+// f(X) = sum of w_i * gauge_i(X - A_i) over the sites in increasing order, the running
+// sum rounded to double after each site.
+double Objective(TPoint X);
+
+// Rounds an extended intermediate to double, raising the overflow failure where
+// the result lies beyond the range of a double.
+double RoundToDouble(long double value);

@@ -1,0 +1,64 @@
+#include "ui/map_view.h"
+
+#include <cmath>
+
+TPoint PixelToMap(int px, int py)
+{
+  return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
+}
+
+TPixel MapToPixel(TPoint p)
+{
+  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
+  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
+  return {static_cast<int>(column) + OriginColumn, OriginRow - static_cast<int>(row)};
+}
+
+namespace {
+
+// Whether the centre of pixel (x, y) lies inside the ellipse inscribed in the box,
+// in integers: twice the offsets from the centre against the box's width and height.
+bool Inside(int x, int y, int l, int t, int r, int b)
+{
+  if (x < l || x >= r || y < t || y >= b)
+    return false;
+  const long long dx = 2LL * x + 1 - l - r, dy = 2LL * y + 1 - t - b;
+  const long long w = r - l, h = b - t;
+  return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+}
+
+void SetPixel(QImage& picture, int x, int y, QRgb colour)
+{
+  if (picture.valid(x, y))
+    picture.setPixel(x, y, colour);
+}
+
+} // namespace
+
+void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb brush)
+{
+  for (int y = t; y < b; ++y)
+    for (int x = l; x < r; ++x) {
+      if (!Inside(x, y, l, t, r, b))
+        continue;
+      const bool edge = !Inside(x - 1, y, l, t, r, b) || !Inside(x + 1, y, l, t, r, b) ||
+                        !Inside(x, y - 1, l, t, r, b) || !Inside(x, y + 1, l, t, r, b);
+      SetPixel(picture, x, y, edge ? pen : brush);
+    }
+}
+
+void DrawMarker(QImage& picture, int px, int py)
+{
+  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+  DrawEllipse(picture, px - 8, py - 8, px + 8, py + 8, black, white);
+  DrawEllipse(picture, px - 7, py - 7, px + 7, py + 7, black, white);
+  SetPixel(picture, px + 6, py - 3, black);
+  SetPixel(picture, px + 6, py + 2, black);
+  // The pen of a fresh picture is black already, so setting it black changes nothing.
+  for (int k = 5; k >= 2; --k)
+    DrawEllipse(picture, px - k, py - k, px + k, py + k, black, white);
+  SetPixel(picture, px, py, black);
+  SetPixel(picture, px, py - 1, black);
+  SetPixel(picture, px - 1, py, black);
+  SetPixel(picture, px - 1, py - 1, black);
+}
