@@ -3,6 +3,7 @@
 #include "mapdata/cp1252.h"
 #include "mapdata/file_access.h"
 #include "mapdata/ini_reader.h"
+#include "mapdata/map_file.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 #include "model/problem.h"
@@ -11,7 +12,7 @@ std::vector<std::string> WeightsText()
 {
   std::vector<std::string> lines = {"[Gewichte]", ""};
   for (int i = 1; i <= SiteCount; ++i)
-    lines.push_back(" w" + std::to_string(i) + " = " + FormatFixed(Sites[i].w, 3));
+    lines.push_back(IndexedKey(" w", i, " = ") + FormatFixed(Sites[i].w, 3));
   return lines;
 }
 
@@ -28,5 +29,5 @@ void ReadWeights(std::string_view path)
 {
   const TIniFile ini(path);
   for (int i = 1; i <= SiteCount; ++i)
-    Sites[i].w = ini.ReadFloat("Gewichte", std::string("w").append(std::to_string(i)), 0);
+    Sites[i].w = ini.ReadFloat("Gewichte", IndexedKey("w", i), 0);
 }
