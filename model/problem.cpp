@@ -1,5 +1,6 @@
 #include "model/problem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/failure.h"
@@ -46,7 +47,7 @@ double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy
     return 0;
   const long double dx = AxisQuotient(A.x, X.x, gx);
   const long double dy = AxisQuotient(A.y, X.y, gy);
-  return RoundToDouble(kind == GaugeBox ? std::fmax(dx, dy) : dx + dy);
+  return RoundToDouble(kind == GaugeBox ? std::max(dx, dy) : dx + dy);
 }
 
 double Objective(TPoint X)
