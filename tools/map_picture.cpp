@@ -1,0 +1,206 @@
+#include "tools/map_picture.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "model/failure.h"
+#include "ui/map_view.h"
+
+namespace {
+
+const char* const FontFamily = "Liberation Sans";
+
+const QColor GridColour(228, 228, 228);
+const QColor AxisColour(80, 80, 80);
+const QColor CandidateColour(35, 35, 35);
+
+// Site colours that stay apart from each other, from the grid and from the black and
+// white of the minimum marker; repeated for maps with more sites.
+const QColor SiteColours[] = {
+  {31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {148, 103, 189}, {255, 127, 14},
+  {140, 86, 75}, {227, 119, 194}, {23, 190, 207}, {188, 189, 34},
+};
+
+QColor SiteColour(int site)
+{
+  return SiteColours[(site - 1) % std::size(SiteColours)];
+}
+
+QFont Font(int pixels, bool bold)
+{
+  QFont font(FontFamily);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+// The corner that the map view's marker is centred on: its rings span the 8 pixels on
+// each side of it.
+QPointF At(TPoint p)
+{
+  const TPixel pixel = MapToPixel(p);
+  return QPointF(pixel.px, pixel.py);
+}
+
+void DrawGrid(QPainter& painter, const QColor& colour)
+{
+  painter.setPen(QPen(colour, 1));
+  for (int k = -1; k <= 10; ++k) {
+    const TPixel pixel = MapToPixel({double(k), double(k)});
+    painter.drawLine(QLineF(pixel.px + 0.5, 0, pixel.px + 0.5, MapAreaSize));
+    painter.drawLine(QLineF(0, pixel.py + 0.5, MapAreaSize, pixel.py + 0.5));
+  }
+}
+
+void DrawAxes(QPainter& painter)
+{
+  const TPixel origin = MapToPixel({0, 0});
+  painter.setPen(QPen(AxisColour, 1));
+  painter.drawLine(QLineF(origin.px + 0.5, 0, origin.px + 0.5, MapAreaSize));
+  painter.drawLine(QLineF(0, origin.py + 0.5, MapAreaSize, origin.py + 0.5));
+  painter.setFont(Font(11, false));
+  for (int k = 0; k <= 9; ++k) {
+    const TPixel x = MapToPixel({double(k), 0});
+    const TPixel y = MapToPixel({0, double(k)});
+    painter.drawText(QRectF(x.px - 20, origin.py + 3, 18, 14),
+                     Qt::AlignRight | Qt::AlignTop, QString::number(k));
+    if (k > 0)
+      painter.drawText(QRectF(origin.px - 24, y.py + 2, 20, 14),
+                       Qt::AlignRight | Qt::AlignTop, QString::number(k));
+  }
+  painter.setFont(Font(13, true));
+  painter.drawText(QRectF(MapAreaSize - 20, origin.py - 18, 16, 16), Qt::AlignCenter, "x");
+  painter.drawText(QRectF(origin.px + 4, 2, 16, 16), Qt::AlignCenter, "y");
+}
+
+void DrawTitle(QPainter& painter, const std::string& title)
+{
+  painter.setFont(Font(15, true));
+  const QString text = QString::fromStdString(title);
+  const QRectF box(8, MapAreaSize - 30, MapAreaSize - 16, 24);
+  const QRectF bounds = painter.boundingRect(box, Qt::AlignRight | Qt::AlignVCenter, text);
+  painter.fillRect(bounds.adjusted(-4, -2, 4, 2), Qt::white);
+  painter.setPen(CandidateColour);
+  painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+void DrawLine(QPainter& painter, const TLine& line)
+{
+  // Far enough beyond the picture in both directions.
+  const double reach = 30 / std::max(std::fabs(line.direction.x), std::fabs(line.direction.y));
+  const TPoint a = line.through, d = line.direction;
+  QColor colour = SiteColour(line.site);
+  colour.setAlpha(150);
+  painter.setPen(QPen(colour, 1));
+  painter.drawLine(At({a.x - reach * d.x, a.y - reach * d.y}),
+                   At({a.x + reach * d.x, a.y + reach * d.y}));
+}
+
+void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
+{
+  QPolygonF outline;
+  if (s.kind == GaugeBox)
+    outline << At({s.x - s.gx, s.y - s.gy}) << At({s.x + s.gx, s.y - s.gy})
+            << At({s.x + s.gx, s.y + s.gy}) << At({s.x - s.gx, s.y + s.gy});
+  else
+    outline << At({s.x - s.gx, s.y}) << At({s.x, s.y - s.gy}) << At({s.x + s.gx, s.y})
+            << At({s.x, s.y + s.gy});
+  QColor fill = SiteColour(site);
+  fill.setAlpha(28);
+  painter.setPen(QPen(SiteColour(site), 1.5));
+  painter.setBrush(fill);
+  painter.drawPolygon(outline);
+}
+
+// A white halo keeps the label readable across lines and grid.
+void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
+{
+  QPainterPath path;
+  path.addText(centre + QPointF(9, -9), Font(13, true), text);
+  painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(path, colour);
+}
+
+void DrawSite(QPainter& painter, const TSite& s, int site)
+{
+  const QPointF centre = At({s.x, s.y});
+  painter.setPen(QPen(Qt::white, 1.5));
+  painter.setBrush(SiteColour(site));
+  painter.drawEllipse(centre, 6, 6);
+  DrawLabel(painter, centre, "A" + QString::number(site), SiteColour(site).darker(130));
+}
+
+} // namespace
+
+QImage MapPicture(const TMapSource& source, const TBuiltMap& map)
+{
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  DrawGrid(painter, GridColour);
+  DrawTitle(painter, source.title);
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawAxes(painter);
+  for (const TLine& line : map.lines)
+    DrawLine(painter, line);
+  for (int i = 1; i <= int(source.sites.size()); ++i)
+    DrawUnitFigure(painter, source.sites[i - 1], i);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(CandidateColour);
+  for (const TPoint& p : map.candidates)
+    painter.drawEllipse(At(p), 2.5, 2.5);
+  for (int i = 1; i <= int(source.sites.size()); ++i)
+    DrawSite(painter, source.sites[i - 1], i);
+  return picture;
+}
+
+QImage StartPicture()
+{
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  DrawGrid(painter, QColor(240, 240, 240));
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  // Towards the map chooser, which stands to the right of the picture's top.
+  painter.setPen(AxisColour);
+  painter.setFont(Font(15, true));
+  painter.drawText(QRectF(300, 18, 318, 24), Qt::AlignRight | Qt::AlignVCenter,
+                   "Hier rechts eine Karte wählen");
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(AxisColour);
+  painter.drawPolygon(QPolygonF() << QPointF(628, 22) << QPointF(648, 30) << QPointF(628, 38));
+
+  painter.setPen(QColor(30, 30, 30));
+  painter.setFont(Font(46, true));
+  painter.drawText(QRectF(0, 190, MapAreaSize, 60), Qt::AlignCenter, "Vadoredizavoz");
+  painter.setFont(Font(17, false));
+  painter.drawText(QRectF(0, 254, MapAreaSize, 26), Qt::AlignCenter,
+                   "Das gewichtete Medianproblem mit polyedrischen Gauges");
+  painter.setFont(Font(15, false));
+  const char* const steps[] = {
+    "Wählen Sie rechts unter „Karte wählen:“ eine Karte aus.",
+    "Ein Klick auf die Karte zeigt den Punkt und seinen Zielfunktionswert.",
+    "Unter „Gewichte:“ lassen sich die Gewichte ändern und übernehmen.",
+  };
+  for (int i = 0; i < 3; ++i)
+    painter.drawText(QRectF(0, 330 + 30 * i, MapAreaSize, 24), Qt::AlignCenter, steps[i]);
+  return picture;
+}
+
+void SavePicture(const QImage& picture, const std::string& path)
+{
+  if (!picture.save(QString::fromStdString(path)))
+    throw FileCreateError(path);
+}
+
+void RequirePictureFont()
+{
+  if (!QFontDatabase::families().contains(FontFamily))
+    throw TFailure(std::string("Die Schrift ") + FontFamily +
+                   " fehlt (Debian-Paket fonts-liberation)");
+}

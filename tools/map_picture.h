@@ -1,0 +1,27 @@
+// The pictures the tool draws: a map's picture on the grid of the map view, and the
+// start picture "000.bmp". Text is set in Liberation Sans so that every machine draws
+// the same pixels; drawing text needs a QGuiApplication.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "tools/map_builder.h"
+#include "tools/map_source.h"
+
+// 660 x 660: the unit grid, the axes with their numbers, each site's construction lines,
+// the outline of its gauge's unit figure and its labelled disc in the site's colour,
+// the candidates as small dark points, the title in the bottom-right corner. Labels
+// stand clear of the minimum marker, which covers 8 pixels around a candidate.
+QImage MapPicture(const TMapSource& source, const TBuiltMap& map);
+
+// The program's name and how to begin, on the faint grid of a map.
+QImage StartPicture();
+
+// Saves in the format that the suffix names (".bmp", ".png"); raises the file-create
+// failure when that fails.
+void SavePicture(const QImage& picture, const std::string& path);
+
+// Raises a TFailure when Liberation Sans is missing, rather than draw with whatever
+// font would stand in for it.
+void RequirePictureFont();

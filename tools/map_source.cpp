@@ -1,0 +1,117 @@
+#include "tools/map_source.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "mapdata/cp1252.h"
+#include "mapdata/file_access.h"
+#include "mapdata/ini_reader.h"
+#include "mapdata/map_file.h"
+#include "mapdata/value_syntax.h"
+#include "model/failure.h"
+#include "model/number_text.h"
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+  return "„" + Cp1252ToUtf8(text) + "“";
+}
+
+std::string Required(const TIniFile& ini, std::string_view section, std::string_view key)
+{
+  const std::string text = ini.ReadString(section, key, "");
+  if (text.empty())
+    throw TFailure("Der Eintrag " + std::string(key) + " in [" + std::string(section) +
+                   "] fehlt");
+  return text;
+}
+
+std::int32_t RequiredInteger(const TIniFile& ini, std::string_view section,
+                             std::string_view key)
+{
+  const std::string text = Required(ini, section, key);
+  // Two fallbacks tell a failed parse from a value that happens to equal one of them.
+  const std::int32_t value = ParseInteger(text, 0);
+  if (value != ParseInteger(text, 1))
+    throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(key) +
+                   " ist keine ganze Zahl");
+  return value;
+}
+
+// Parsed once with each separator: a text with neither reads the same under both.
+double RequiredReal(const TIniFile& ini, std::string_view section, std::string_view key)
+{
+  const std::string text = Required(ini, section, key);
+  const char separator = DecimalSeparator();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  SetDecimalSeparator('.');
+  const double withPoint = ParseReal(text, nan);
+  SetDecimalSeparator(',');
+  const double withComma = ParseReal(text, nan);
+  SetDecimalSeparator(separator);
+  if (std::isnan(withPoint) || std::isnan(withComma))
+    throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(key) +
+                   " ist weder eine ganze Zahl noch eine Zahl der Form 25E-1");
+  return withPoint;
+}
+
+// A zero extent makes the objective fail everywhere; a negative one turns the gauge into
+// no gauge at all, whose construction lines are not these.
+double RequiredExtent(const TIniFile& ini, const std::string& key)
+{
+  const double extent = RequiredReal(ini, "Orte", key);
+  if (!(extent > 0))
+    throw TFailure("Die Ausdehnung " + key + " muss größer als 0 sein");
+  return extent;
+}
+
+// Characters, not bytes, as the chooser counts them.
+std::size_t Utf8Length(std::string_view text)
+{
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TSite ReadSite(const TIniFile& ini, int i)
+{
+  TSite site{};
+  site.x = RequiredReal(ini, "Orte", IndexedKey("A", i, "_x"));
+  site.y = RequiredReal(ini, "Orte", IndexedKey("A", i, "_y"));
+  site.w = RequiredReal(ini, "Gewichte", IndexedKey("w", i));
+  const std::string kind = IndexedKey("A", i, "_gauge");
+  site.kind = RequiredInteger(ini, "Orte", kind);
+  if (site.kind != GaugeBox && site.kind != GaugeDiamond)
+    throw TFailure("Die Gauge-Art " + kind + " = " + std::to_string(site.kind) +
+                   " ist weder 1 (Kasten) noch 2 (Raute)");
+  site.gx = RequiredExtent(ini, IndexedKey("A", i, "_gauge_x"));
+  site.gy = RequiredExtent(ini, IndexedKey("A", i, "_gauge_y"));
+  return site;
+}
+
+} // namespace
+
+TMapSource ReadMapSource(std::string_view path)
+{
+  if (!ReadFileBytes(path))
+    throw FileOpenError(path);
+  TMapSource source;
+  source.name = std::filesystem::path(NativePath(path)).stem().string();
+  const std::size_t length = Utf8Length(source.name);
+  if (length == 0 || length > MaxMapNameLength)
+    throw TFailure("Der Kartenname „" + source.name + "“ muss 1 bis " +
+                   std::to_string(MaxMapNameLength) + " Zeichen lang sein");
+
+  const TIniFile ini(path);
+  source.title = Cp1252ToUtf8(Required(ini, "Karte", "Titel"));
+  const std::int32_t count = RequiredInteger(ini, "Orte", "Anzahl");
+  if (count < 0 || count > MaxSlots)
+    throw TFailure("Die Zahl der Orte " + std::to_string(count) +
+                   " liegt nicht zwischen 0 und " + std::to_string(MaxSlots));
+  for (int i = 1; i <= count; ++i)
+    source.sites.push_back(ReadSite(ini, i));
+  return source;
+}

@@ -1,0 +1,28 @@
+// The source of a map: a map description without the section "Schnittpunkte" (the
+// sites in "Orte" and their weights in "Gewichte", keys as the program reads them) and
+// the title of its picture in "Karte" / "Titel", Windows-1252 text. The map's name is
+// the file's base name. Every number must be an integer or an integer mantissa with an
+// exponent ("25E-1"): those read the same under every decimal separator, so a source
+// means one map wherever it is built, and the tool can write its values back unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/problem.h"
+
+// The longest name the program's map chooser lets the user type.
+inline constexpr std::size_t MaxMapNameLength = 8;
+
+struct TMapSource {
+  std::string name;
+  std::string title;  // UTF-8
+  std::vector<TSite> sites;
+};
+
+// Reads the source and refuses it, raising a TFailure whose message names the first
+// fault, when the file cannot be read, the name is empty or longer than 8 characters,
+// a key or the title is missing, a number is in any other form, there are more than
+// 255 sites, a gauge kind is neither 1 nor 2, or a gauge extent is not above 0.
+TMapSource ReadMapSource(std::string_view path);

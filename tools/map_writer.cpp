@@ -1,0 +1,50 @@
+#include "tools/map_writer.h"
+
+#include "mapdata/file_access.h"
+#include "mapdata/map_file.h"
+#include "model/failure.h"
+#include "tools/map_picture.h"
+#include "tools/number_form.h"
+
+namespace {
+
+void Entry(std::string& text, const std::string& key, const std::string& value)
+{
+  text += key + "=" + value + "\r\n";
+}
+
+} // namespace
+
+std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
+{
+  const int n = int(source.sites.size());
+  std::string text = "[Orte]\r\n";
+  Entry(text, "Anzahl", std::to_string(n));
+  for (int i = 1; i <= n; ++i) {
+    const TSite& s = source.sites[i - 1];
+    Entry(text, IndexedKey("A", i, "_x"), LocaleFreeNumber(s.x));
+    Entry(text, IndexedKey("A", i, "_y"), LocaleFreeNumber(s.y));
+    Entry(text, IndexedKey("A", i, "_gauge"), std::to_string(s.kind));
+    Entry(text, IndexedKey("A", i, "_gauge_x"), LocaleFreeNumber(s.gx));
+    Entry(text, IndexedKey("A", i, "_gauge_y"), LocaleFreeNumber(s.gy));
+  }
+  text += "\r\n[Gewichte]\r\n";
+  for (int i = 1; i <= n; ++i)
+    Entry(text, IndexedKey("w", i), LocaleFreeNumber(source.sites[i - 1].w));
+  text += "\r\n[Schnittpunkte]\r\n";
+  Entry(text, "Anzahl", std::to_string(map.candidates.size()));
+  for (int j = 1; j <= int(map.candidates.size()); ++j) {
+    Entry(text, IndexedKey("P", j, "_x"), LocaleFreeNumber(map.candidates[j - 1].x));
+    Entry(text, IndexedKey("P", j, "_y"), LocaleFreeNumber(map.candidates[j - 1].y));
+  }
+  return text;
+}
+
+void WriteMap(const TMapSource& source, const TBuiltMap& map, std::string_view outDir)
+{
+  const std::string stem = std::string(outDir) + "/" + source.name;
+  const std::string description = stem + ".ini";
+  if (!WriteFileBytes(description, DescriptionText(source, map)))
+    throw FileCreateError(description);
+  SavePicture(MapPicture(source, map), stem + ".bmp");
+}

@@ -1,0 +1,96 @@
+// mapmaker, the tool for map authors: shows a map as the program evaluates it, builds a
+// map's description and picture from its source, and draws the program's other
+// pictures. Messages are German, like the program's.
+
+#include <QGuiApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/failure.h"
+#include "tools/map_builder.h"
+#include "tools/map_picture.h"
+#include "tools/map_source.h"
+#include "tools/map_writer.h"
+#include "tools/show_map.h"
+#include "ui/builtin_pictures.h"
+#include "ui/system_locale.h"
+
+namespace {
+
+const char* const Usage =
+  "Aufruf: mapmaker show NAME          Karte NAME aus maps/ auswerten wie das Programm\n"
+  "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
+  "        mapmaker start DATEI        Startbild (000.bmp) zeichnen\n"
+  "        mapmaker pin DATEI          Bild der Stecknadel (cursor.bmp) schreiben\n"
+  "        mapmaker icon DATEI         Fenstersymbol schreiben\n";
+
+void Build(const std::string& sourcePath, const std::string& outDir)
+{
+  try {
+    const TMapSource source = ReadMapSource(sourcePath);
+    const TBuiltMap map = BuildMap(source);
+    for (const std::string& warning : map.warnings)
+      std::cerr << sourcePath << ": Warnung: " << ErrorBoxText(warning) << '\n';
+    WriteMap(source, map, outDir);
+  } catch (const TFailure& failure) {
+    throw TFailure(sourcePath + ": " + failure.what());
+  }
+}
+
+// The offscreen platform warns that it has no runtime folder, which it never uses; in a
+// build log that would only hide the lines that matter.
+void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+{
+  if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
+// The drawing verbs need a QGuiApplication for text; the offscreen platform lets them
+// run at build time on machines without a display.
+int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std::string>& args)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietRuntimeFolderWarning);
+  QGuiApplication application(argc, argv);
+  RequirePictureFont();
+  if (verb == "build")
+    Build(args[0], args[1]);
+  else if (verb == "start")
+    SavePicture(StartPicture(), args[0]);
+  else if (verb == "pin")
+    SavePicture(BuiltInPin(), args[0]);
+  else
+    SavePicture(WindowIcon(), args[0]);
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  const std::string verb = words.empty() ? "" : words[0];
+  const std::vector<std::string> args(words.empty() ? words.end() : words.begin() + 1,
+                                      words.end());
+  const bool known = (verb == "show" && args.size() == 1) ||
+                     (verb == "build" && args.size() == 2) ||
+                     ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
+  if (!known) {
+    std::cerr << Usage;
+    return 2;
+  }
+  try {
+    if (verb != "show")
+      return Draw(argc, argv, verb, args);
+    UseSystemDecimalSeparator();
+    ShowMap(args[0], std::cout);
+    return 0;
+  } catch (const TFailure& failure) {
+    std::cout << std::flush;
+    std::cerr << ErrorBoxText(failure.what()) << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,38 @@
+#include "tools/show_map.h"
+
+#include "mapdata/map_file.h"
+#include "model/evaluation.h"
+#include "model/number_text.h"
+
+namespace {
+
+class TStreamSink : public TLineSink {
+public:
+  explicit TStreamSink(std::ostream& out) : out_(out) {}
+  // Nothing has been printed when the evaluation clears the listing.
+  void Clear() override {}
+  void Append(const std::string& line) override { out_ << line << '\n' << std::flush; }
+
+private:
+  std::ostream& out_;
+};
+
+} // namespace
+
+void ShowMap(std::string_view name, std::ostream& out)
+{
+  CurrentMap = name;
+  ResetProblem();
+  ReadMapFile(name);
+  TStreamSink listing(out);
+  const TVerdict verdict = Evaluate(listing);
+  if (verdict.sign != TSumSign::Positive) {
+    out << verdict.message << '\n';
+    return;
+  }
+  for (int k = 0; k < verdict.minima.count; ++k) {
+    const int j = verdict.minima.number[k];
+    out << "Minimum: P" << j << " (" << FormatFixed(Candidates[j].x, 2) << " / "
+        << FormatFixed(Candidates[j].y, 2) << ")\n";
+  }
+}
