@@ -1,0 +1,93 @@
+#include "tools/map_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "model/failure.h"
+
+namespace {
+
+TSite Diamond(double x, double y, double w)
+{
+  return {x, y, w, GaugeDiamond, 1, 1};
+}
+
+TSite Box(double x, double y, double w, double gx = 1, double gy = 1)
+{
+  return {x, y, w, GaugeBox, gx, gy};
+}
+
+TMapSource Source(std::vector<TSite> sites)
+{
+  return {"k", "Karte", std::move(sites)};
+}
+
+std::string BuildFailure(const std::vector<TSite>& sites)
+{
+  try {
+    BuildMap(Source(sites));
+  } catch (const TFailure& failure) {
+    return failure.what();
+  }
+  return "(keine)";
+}
+
+// Diamonds at (k/2, k/2) for k = 0..count-1, the last `shared` of them on the x of the
+// one before: distinct coordinates give one candidate per vertical and horizontal.
+std::vector<TSite> DiamondGrid(int count, int shared)
+{
+  std::vector<TSite> sites;
+  for (int k = 0; k < count; ++k)
+    sites.push_back(Diamond(k < count - shared ? k / 2.0 : (count - shared - 1) / 2.0,
+                            k / 2.0, 1));
+  return sites;
+}
+
+} // namespace
+
+TEST(BuildMap, KeepsThePointsInsideTheMapAreaInOrder)
+{
+  const TBuiltMap map = BuildMap(Source({Diamond(9, 12, 1), Diamond(2, 3, 1)}));
+  ASSERT_EQ(map.candidates.size(), 2u);
+  EXPECT_EQ((std::vector<double>{map.candidates[0].x, map.candidates[0].y,
+                                 map.candidates[1].x, map.candidates[1].y}),
+            (std::vector<double>{2, 3, 9, 3}));
+  EXPECT_EQ(map.lines.size(), 4u);
+  EXPECT_TRUE(map.warnings.empty());
+}
+
+TEST(BuildMap, AtMost255Candidates)
+{
+  // 15 verticals and 17 horizontals: 255 candidates; 16 and 16: 256.
+  EXPECT_EQ(BuildMap(Source(DiamondGrid(17, 2))).candidates.size(), 255u);
+  EXPECT_EQ(BuildFailure(DiamondGrid(16, 0)),
+            "Die Karte hat 256 Schnittpunkte im Kartenbereich, mehr als 255");
+}
+
+TEST(BuildMap, RefusesAnObjectiveUnboundedBelow)
+{
+  // Along (1, 1) the diamond grows by 2 per unit and the box by 1: the weights 3/2 and
+  // -1 sum to 1/2, yet f falls by 1/2 per unit that way. With 2 it stays level.
+  EXPECT_EQ(BuildFailure({Box(3, 3, 1.5), Diamond(6, 6, -1)}),
+            "Die Zielfunktion fällt in Richtung (1.00 / 1.00) ohne Grenze, die Karte hat "
+            "kein Minimum");
+  EXPECT_EQ(BuildFailure({Box(3, 3, 2), Diamond(6, 6, -1)}), "(keine)");
+}
+
+TEST(BuildMap, RefusesAMinimumOutsideTheMapArea)
+{
+  EXPECT_EQ(BuildFailure({Diamond(15, 5, 3), Diamond(5, 5, 1)}),
+            "Das Minimum liegt bei (15.00 / 5.00) außerhalb des Kartenbereichs");
+  // With a sum that is not positive the program states no minimum, so there is none
+  // to check.
+  EXPECT_EQ(BuildFailure({Diamond(15, 5, -3), Diamond(5, 5, 1)}), "(keine)");
+  EXPECT_EQ(BuildFailure({Box(3, 3, 1), Diamond(6, 6, -1)}), "(keine)");
+}
+
+TEST(BuildMap, WarnsForACandidateThatHadToBeRounded)
+{
+  // Slopes 1 and -1/2 cross at x = 1/3, the fourth candidate in the order by x, then y.
+  const TBuiltMap map = BuildMap(Source({Box(0, 0, 1), Box(1, 0, 1, 2, 1)}));
+  ASSERT_EQ(map.warnings.size(), 2u);
+  EXPECT_EQ(map.warnings[0], "Der Schnittpunkt P4 (0.33 / -0.33) lässt sich nicht exakt "
+                             "schreiben, Gleichstände an ihm können verloren gehen");
+}

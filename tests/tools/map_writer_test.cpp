@@ -1,0 +1,97 @@
+#include "tools/map_writer.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "mapdata/file_access.h"
+#include "mapdata/map_file.h"
+#include "model/failure.h"
+#include "model/number_text.h"
+#include "work_dir.h"
+
+namespace {
+
+TMapSource SmallSource()
+{
+  return {"k", "Klein", {{25E-1, 3, 1, GaugeBox, 1, 1}, {-0.125, 7, 15E-1, GaugeDiamond, 2, 5E-1}}};
+}
+
+std::vector<double> StoreValues()
+{
+  std::vector<double> values{double(SiteCount), double(CandidateCount)};
+  for (int i = 1; i <= SiteCount; ++i) {
+    const TSite& s = Sites[i];
+    values.insert(values.end(), {s.x, s.y, s.w, double(s.kind), s.gx, s.gy});
+  }
+  for (int j = 1; j <= CandidateCount; ++j)
+    values.insert(values.end(), {Candidates[j].x, Candidates[j].y});
+  return values;
+}
+
+std::string WriteFailure(const TMapSource& source, const TBuiltMap& map)
+{
+  try {
+    WriteMap(source, map, "maps");
+  } catch (const TFailure& failure) {
+    return failure.what();
+  }
+  return "(keine)";
+}
+
+} // namespace
+
+TEST(DescriptionText, KeysOfTheProgramNumbersWithoutSeparatorCrLf)
+{
+  TBuiltMap map;
+  map.candidates = {{-0.125, 3}, {25E-1, 55E-1}};
+  EXPECT_EQ(DescriptionText(SmallSource(), map),
+            "[Orte]\r\nAnzahl=2\r\n"
+            "A1_x=25E-1\r\nA1_y=3\r\nA1_gauge=1\r\nA1_gauge_x=1\r\nA1_gauge_y=1\r\n"
+            "A2_x=-125E-3\r\nA2_y=7\r\nA2_gauge=2\r\nA2_gauge_x=2\r\nA2_gauge_y=5E-1\r\n"
+            "\r\n[Gewichte]\r\nw1=1\r\nw2=15E-1\r\n"
+            "\r\n[Schnittpunkte]\r\nAnzahl=2\r\n"
+            "P1_x=-125E-3\r\nP1_y=3\r\nP2_x=25E-1\r\nP2_y=55E-1\r\n");
+}
+
+TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
+{
+  TWorkDir dir;
+  std::filesystem::create_directory("maps");
+  const TMapSource source = SmallSource();
+  const TBuiltMap map = BuildMap(source);
+  WriteMap(source, map, "maps");
+
+  std::vector<double> expected{2, double(map.candidates.size())};
+  for (const TSite& s : source.sites)
+    expected.insert(expected.end(), {s.x, s.y, s.w, double(s.kind), s.gx, s.gy});
+  for (const TPoint& p : map.candidates)
+    expected.insert(expected.end(), {p.x, p.y});
+  for (char separator : {'.', ','}) {
+    SetDecimalSeparator(separator);
+    ResetProblem();
+    ReadMapFile("k");
+    EXPECT_EQ(StoreValues(), expected) << separator;
+  }
+  SetDecimalSeparator('.');
+  EXPECT_EQ(QImage("maps/k.bmp").size(), QSize(660, 660));
+}
+
+TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
+{
+  const TMapSource source = SmallSource();
+  const TBuiltMap map = BuildMap(source);
+  {
+    TWorkDir dir;
+    std::filesystem::create_directories("maps/k.ini");
+    EXPECT_EQ(WriteFailure(source, map), "Datei maps/k.ini kann nicht erstellt werden");
+  }
+  {
+    TWorkDir dir;
+    std::filesystem::create_directories("maps/k.bmp");
+    EXPECT_EQ(WriteFailure(source, map), "Datei maps/k.bmp kann nicht erstellt werden");
+  }
+  {
+    TWorkDir dir;
+    EXPECT_EQ(WriteFailure(source, map), "Datei maps/k.ini kann nicht erstellt werden");
+  }
+}

@@ -1,0 +1,127 @@
+// The tool run as map authors and the build run it: exit status, standard output and
+// standard error.
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "mapdata/file_access.h"
+#include "ui/builtin_pictures.h"
+#include "work_dir.h"
+
+namespace {
+
+struct TRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TRun RunMapmaker(const QStringList& arguments, const QString& lang = "C")
+{
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("LC_ALL");
+  environment.remove("LC_NUMERIC");
+  environment.insert("LANG", lang);
+  process.setProcessEnvironment(environment);
+  process.start(MAPMAKER_PATH, arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+const std::string Header = "       X       |  f(X)\n---------------+--------\n";
+
+const char* const Source =
+  "[Karte]\nTitel=Zwei\n[Orte]\nAnzahl=2\n"
+  "A1_x=1\nA1_y=1\nA1_gauge=2\nA1_gauge_x=1\nA1_gauge_y=1\n"
+  "A2_x=3\nA2_y=2\nA2_gauge=2\nA2_gauge_x=1\nA2_gauge_y=1\n"
+  "[Gewichte]\nw1=2\nw2=1\n";
+
+} // namespace
+
+TEST(Mapmaker, ShowPrintsTheMinimaWithTheLocalesSeparator)
+{
+  TWorkDir dir;
+  dir.Write("maps/k.ini", "[Orte]\nAnzahl=1\nA1_x=1\nA1_y=1\nA1_gauge=2\nA1_gauge_x=1\n"
+                          "A1_gauge_y=1\n[Gewichte]\nw1=1\n[Schnittpunkte]\nAnzahl=1\n"
+                          "P1_x=1\nP1_y=1\n");
+  const TRun point = RunMapmaker({"show", "k"});
+  EXPECT_EQ(point.status, 0);
+  EXPECT_EQ(point.out, Header + " (1.00 / 1.00) | 0.00\nMinimum: P1 (1.00 / 1.00)\n");
+  const TRun comma = RunMapmaker({"show", "k"}, "de_DE.UTF-8");
+  EXPECT_EQ(comma.out, Header + " (1,00 / 1,00) | 0,00\nMinimum: P1 (1,00 / 1,00)\n");
+}
+
+TEST(Mapmaker, ShowReportsAFailureWithTheErrorBoxText)
+{
+  TWorkDir dir;
+  dir.Write("maps/k.ini", "[Orte]\nAnzahl=1\nA1_gauge=1\n[Gewichte]\nw1=1\n"
+                          "[Schnittpunkte]\nAnzahl=1\nP1_x=2\n");
+  const TRun run = RunMapmaker({"show", "k"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, Header);
+  EXPECT_EQ(run.err, "Gleitkommadivision durch Null.\n");
+}
+
+TEST(Mapmaker, BuildWritesTheMapOrLeavesTheOldOne)
+{
+  TWorkDir dir;
+  dir.Write("k.ini", Source);
+  dir.Write("maps/k.ini", "alt");
+  std::string refused = Source;
+  refused.replace(refused.find("A2_gauge=2"), 10, "A2_gauge=5");
+  dir.Write("q/k.ini", refused);
+
+  const TRun failed = RunMapmaker({"build", "q/k.ini", "maps"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "q/k.ini: Die Gauge-Art A2_gauge = 5 ist weder 1 (Kasten) noch 2 "
+                        "(Raute)\n");
+  EXPECT_EQ(ReadFileBytes("maps/k.ini"), "alt");
+  EXPECT_FALSE(std::filesystem::exists("maps/k.bmp"));
+
+  const TRun built = RunMapmaker({"build", "k.ini", "maps"});
+  EXPECT_EQ(built.status, 0);
+  EXPECT_EQ(built.err, "");
+  EXPECT_EQ(RunMapmaker({"show", "k"}).out,
+            Header + " (1.00 / 1.00) | 3.00\n (1.00 / 2.00) | 4.00\n"
+                     " (3.00 / 1.00) | 5.00\n (3.00 / 2.00) | 6.00\n"
+                     "Minimum: P1 (1.00 / 1.00)\n");
+}
+
+TEST(Mapmaker, BuildWarnsForARoundedCandidate)
+{
+  TWorkDir dir;
+  std::filesystem::create_directory("maps");
+  dir.Write("k.ini", "[Karte]\nTitel=Drittel\n[Orte]\nAnzahl=2\n"
+                     "A1_x=0\nA1_y=0\nA1_gauge=1\nA1_gauge_x=1\nA1_gauge_y=1\n"
+                     "A2_x=1\nA2_y=0\nA2_gauge=1\nA2_gauge_x=2\nA2_gauge_y=1\n"
+                     "[Gewichte]\nw1=1\nw2=1\n");
+  const TRun run = RunMapmaker({"build", "k.ini", "maps"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("k.ini: Warnung: Der Schnittpunkt P4 (0.33 / -0.33) lässt sich "
+                         "nicht exakt schreiben"),
+            std::string::npos)
+    << run.err;
+  EXPECT_TRUE(std::filesystem::exists("maps/k.bmp"));
+}
+
+TEST(Mapmaker, PinAndIconAreTheBuiltInPictures)
+{
+  TWorkDir dir;
+  EXPECT_EQ(RunMapmaker({"pin", "cursor.bmp"}).status, 0);
+  EXPECT_EQ(RunMapmaker({"icon", "symbol.png"}).status, 0);
+  EXPECT_EQ(QImage("cursor.bmp").convertToFormat(QImage::Format_RGB32), BuiltInPin());
+  EXPECT_EQ(QImage("symbol.png").convertToFormat(QImage::Format_RGB32), WindowIcon());
+}
+
+TEST(Mapmaker, WrongWordsGiveTheUsage)
+{
+  for (const QStringList& arguments :
+       {QStringList{}, QStringList{"zeige", "k"}, QStringList{"build", "k.ini"}}) {
+    const TRun run = RunMapmaker(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("Aufruf: mapmaker show NAME", 0), 0u) << run.err;
+  }
+}
