@@ -1,0 +1,148 @@
+// The image control: loading with its two failures that keep the previous picture,
+// pictures shown unscaled from the top-left and clipped, and the transparent colour.
+#include <QBuffer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "model/failure.h"
+#include "ui/builtin_pictures.h"
+#include "ui/map_view.h"
+#include "ui/picture_control.h"
+#include "window_fixture.h"
+#include "work_dir.h"
+
+namespace {
+
+struct TBadFile {
+  const char* name;
+  const char* spelled;  // as the program names the file
+  std::function<void(const TWorkDir&)> make;
+  const char* message;
+};
+
+class PictureLoadFailure : public testing::TestWithParam<TBadFile> {};
+
+TEST_P(PictureLoadFailure, RaisesItsMessageAndKeepsThePictureWithItsMarks)
+{
+  const TBadFile& bad = GetParam();
+  TWorkDir dir;
+  bad.make(dir);
+  TPictureControl control;
+  control.SetPicture(GridPicture(qRgb(1, 2, 3), 40));
+  DrawMarker(control.Picture(), 20, 20);
+  const QImage before = control.Picture();
+
+  try {
+    control.LoadFromFile(bad.spelled);
+    FAIL() << "no failure";
+  } catch (const TFailure& failure) {
+    EXPECT_STREQ(failure.what(), bad.message);
+  }
+  EXPECT_EQ(control.Picture(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureControl, PictureLoadFailure, testing::Values(
+  TBadFile{"Missing", "maps\\gibtsnicht.bmp", [](const TWorkDir&) {},
+           "Datei maps\\gibtsnicht.bmp kann nicht geöffnet werden"},
+  TBadFile{"AFolder", "maps/ordner.bmp",
+           [](const TWorkDir& d) { d.Write("maps/ordner.bmp/x", ""); },
+           "Datei maps/ordner.bmp kann nicht geöffnet werden"},
+  TBadFile{"Empty", "leer.bmp", [](const TWorkDir& d) { d.Write("leer.bmp", ""); },
+           "Datei leer.bmp ist kein gültiges Bitmap"},
+  TBadFile{"NotABitmap", "text.bmp",
+           [](const TWorkDir& d) { d.Write("text.bmp", "[Orte]\r\nAnzahl=1\r\n"); },
+           "Datei text.bmp ist kein gültiges Bitmap"},
+  TBadFile{"APngNamedBmp", "png.bmp",
+           [](const TWorkDir& d) {
+             QByteArray png;
+             QBuffer buffer(&png);
+             buffer.open(QIODevice::WriteOnly);
+             GridPicture(qRgb(9, 9, 9), 20).save(&buffer, "PNG");
+             d.Write("png.bmp", png.toStdString());
+           },
+           "Datei png.bmp ist kein gültiges Bitmap"},
+  TBadFile{"HeaderCutShort", "kurz.bmp",
+           [](const TWorkDir& d) {
+             d.Write("kurz.bmp", BitmapBytes(GridPicture(qRgb(9, 9, 9), 20)).substr(0, 30));
+           },
+           "Datei kurz.bmp ist kein gültiges Bitmap"}
+), [](const testing::TestParamInfo<TBadFile>& info) { return std::string(info.param.name); });
+
+// A bitmap with a palette is drawn on like any other, since markers set colours.
+TEST(PictureControl, LoadsAPaletteBitmapForDrawing)
+{
+  TWorkDir dir;
+  const QImage grid = GridPicture(qRgb(255, 255, 224), 40);
+  dir.Write("karte.bmp", BitmapBytes(grid.convertToFormat(QImage::Format_Indexed8)));
+  TPictureControl control;
+  control.LoadFromFile("karte.bmp");
+  ASSERT_EQ(control.Picture().size(), QSize(40, 40));
+  EXPECT_EQ(control.Picture().pixel(30, 30), grid.pixel(30, 30));
+  DrawMarker(control.Picture(), 20, 20);
+  EXPECT_EQ(control.Picture().pixel(20, 20), qRgb(0, 0, 0));
+  EXPECT_EQ(control.Picture().pixel(14, 20), qRgb(255, 255, 255));
+}
+
+// What the control shows, on a parent of a known colour.
+QImage Shown(TPictureControl& control, QSize size)
+{
+  QWidget parent;
+  parent.setAutoFillBackground(true);
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0, 0, 255));
+  parent.setPalette(palette);
+  parent.resize(size + QSize(10, 10));
+  control.setParent(&parent);
+  control.setGeometry(QRect(QPoint(0, 0), size));
+  const QImage shown = parent.grab().toImage().copy(QRect(QPoint(0, 0), size));
+  control.setParent(nullptr);
+  return shown.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PictureControl, ShowsThePictureUnscaledFromTheTopLeftAndClipped)
+{
+  QImage large(700, 680, QImage::Format_RGB32);
+  for (int y = 0; y < large.height(); ++y)
+    for (int x = 0; x < large.width(); ++x)
+      large.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + y / 256));
+  TPictureControl control;
+  control.SetPicture(large);
+  const QImage shown = Shown(control, QSize(MapAreaSize, MapAreaSize));
+  EXPECT_EQ(shown, large.copy(0, 0, MapAreaSize, MapAreaSize));
+
+  control.SetPicture(GridPicture(qRgb(255, 255, 224), 100));
+  const QImage small = Shown(control, QSize(MapAreaSize, MapAreaSize));
+  EXPECT_EQ(small.pixel(30, 30), qRgb(255, 255, 224));
+  EXPECT_EQ(small.pixel(99, 99), qRgb(255, 255, 224));
+  EXPECT_EQ(small.pixel(100, 30), qRgb(0, 0, 255));
+  EXPECT_EQ(small.pixel(30, 100), qRgb(0, 0, 255));
+}
+
+// The transparent colour is the bottom-left pixel's, of whatever picture is loaded.
+TEST(PictureControl, LeavesOutTheColourOfTheBottomLeftPixel)
+{
+  const QRgb magenta = qRgb(255, 0, 255), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+  TPictureControl control;
+  control.SetTransparent(true);
+  const QImage pin = BuiltInPin();
+  control.SetPicture(pin);
+  QImage expected = pin;
+  for (int y = 0; y < pin.height(); ++y)
+    for (int x = 0; x < pin.width(); ++x)
+      if (pin.pixel(x, y) == magenta)
+        expected.setPixel(x, y, blue);
+  EXPECT_EQ(Shown(control, pin.size()), expected);
+
+  QImage other(9, 15, QImage::Format_RGB32);
+  other.fill(magenta);
+  other.setPixel(0, 14, green);
+  other.setPixel(4, 4, green);
+  control.SetPicture(other);
+  const QImage shown = Shown(control, other.size());
+  EXPECT_EQ(shown.pixel(0, 14), blue);
+  EXPECT_EQ(shown.pixel(4, 4), blue);
+  EXPECT_EQ(shown.pixel(0, 0), magenta);
+}
+
+} // namespace

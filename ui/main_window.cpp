@@ -1,0 +1,329 @@
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <exception>
+
+#include "mapdata/catalogue.h"
+#include "mapdata/map_file.h"
+#include "mapdata/weights_text.h"
+#include "model/evaluation.h"
+#include "model/number_text.h"
+#include "model/problem.h"
+#include "ui/builtin_pictures.h"
+#include "ui/map_view.h"
+#include "ui/memo_lines.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_control.h"
+
+namespace {
+
+constexpr int MaxTypedName = 8;
+constexpr int ChooserItemHeight = 13;
+
+// The window was designed in "MS Sans Serif" 8 pt, 11 pixels high at 96 dots per inch;
+// the geometry is in pixels, so the fonts are too.
+QFont DialogFont()
+{
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
+// Liberation Mono has the metrics of Courier New, so the listing's columns line up.
+QFont FixedFont()
+{
+  QFont font;
+  font.setFamilies({"Courier New", "Liberation Mono"});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(11);
+  return font;
+}
+
+class TFixedItemHeight : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+  {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), ChooserItemHeight};
+  }
+};
+
+template <class Control>
+Control* Place(QWidget* form, const char* name, int left, int top, int width, int height)
+{
+  auto* control = new Control(form);
+  control->setObjectName(name);
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+// A label that names its box, for the keyboard and for screen readers. It grows to
+// its caption, as the designer's labels do, since the fallback font is wider.
+QLabel* PlaceLabel(QWidget* form, const char* name, const char* caption, QWidget* box,
+                   int left, int top, int width, int height)
+{
+  QLabel* label = Place<QLabel>(form, name, left, top, width, height);
+  label->setText(caption);
+  label->resize(std::max(width, label->sizeHint().width()), height);
+  label->setBuddy(box);
+  box->setAccessibleName(caption);
+  return label;
+}
+
+QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top, int width,
+                             int height)
+{
+  auto* box = Place<QPlainTextEdit>(form, name, left, top, width, height);
+  box->setFont(FixedFont());
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
+// Appended piece by piece: GCC 12 warns falsely about "(" + a temporary string.
+std::string ReadoutText(TPoint p)
+{
+  std::string text = "(";
+  text += FormatFixed(p.x, 2);
+  text += " / ";
+  text += FormatFixed(p.y, 2);
+  text += ")  ->  ";
+  text += FormatFixed(Objective(p), 2);
+  return text;
+}
+
+} // namespace
+
+// The one place where failures end: the handler stops at the failing step, the steps
+// before it stay done, the error box shows the message, and the event loop goes on.
+template <class... Args>
+auto TForm1::Guarded(void (TForm1::*handler)(Args...))
+{
+  return [this, handler](Args... args) {
+    try {
+      (this->*handler)(args...);
+    } catch (const std::exception& failure) {
+      ShowErrorBox(this, failure.what());
+    }
+  };
+}
+
+TForm1::TForm1(QWidget* parent)
+  : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint)
+{
+  setObjectName("Form1");
+  setWindowTitle("Vadoredizavoz");
+  setWindowIcon(QIcon(QPixmap::fromImage(WindowIcon())));
+  setFont(DialogFont());
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFixedSize(873, 669);
+  move(206, 109);
+  PlaceControls();
+  Guarded(&TForm1::FormCreate)();
+}
+
+void TForm1::PlaceControls()
+{
+  Image0 = Place<TPictureControl>(this, "Image0", 4, 4, MapAreaSize, MapAreaSize);
+  ImageP = Place<TPictureControl>(this, "ImageP", 8, 8, 9, 15);
+  ImageP->SetPicture(BuiltInPin());
+  ImageP->SetTransparent(true);
+  ImageP->hide();
+
+  ComboBox1 = Place<QComboBox>(this, "ComboBox1", 672, 24, 193, 21);
+  ComboBox1->setEditable(true);
+  ComboBox1->setCompleter(nullptr);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setItemDelegate(new TFixedItemHeight(ComboBox1));
+  // Only a pick from the list is a change of its own; the combo box would also take a
+  // typed name that matches an entry for a pick, on Enter and (from Qt 6.5 on) on
+  // leaving the field.
+  disconnect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, ComboBox1, nullptr);
+  disconnect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, ComboBox1, nullptr);
+  Label3 = PlaceLabel(this, "Label3", "Karte wählen:", ComboBox1, 672, 8, 65, 13);
+
+  Edit1 = Place<QLineEdit>(this, "Edit1", 672, 72, 193, 22);
+  Edit1->setFont(FixedFont());
+  Label1 = PlaceLabel(this, "Label1", "Aktueller Cursor:", Edit1, 672, 56, 77, 13);
+
+  Memo1 = PlaceTextBox(this, "Memo1", 672, 120, 193, 337);
+  SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
+  Label2 = PlaceLabel(this, "Label2", "Schnittpunkte:", Memo1, 672, 104, 69, 13);
+
+  Memo2 = PlaceTextBox(this, "Memo2", 672, 484, 193, 149);
+  Label4 = PlaceLabel(this, "Label4", "Gewichte:", Memo2, 672, 468, 48, 13);
+
+  Button1 = Place<QPushButton>(this, "Button1", 672, 640, 97, 25);
+  Button1->setText("&Übernehmen");
+  Button2 = Place<QPushButton>(this, "Button2", 772, 640, 97, 25);
+  Button2->setText("&Zurücksetzen");
+
+  ImageP->raise();
+  setTabOrder(Memo1, Edit1);
+  setTabOrder(Edit1, ComboBox1);
+  setTabOrder(ComboBox1, Memo2);
+  setTabOrder(Memo2, Button1);
+  setTabOrder(Button1, Button2);
+  Memo1->setFocus();
+
+  connect(Image0, &TPictureControl::MouseDown, this, Guarded(&TForm1::Image0MouseDown));
+  connect(ImageP, &TPictureControl::MouseDown, this, Guarded(&TForm1::ImagePMouseDown));
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, Guarded(&TForm1::ChooserEdited));
+  connect(ComboBox1, &QComboBox::textActivated, this, Guarded(&TForm1::ChooserPicked));
+  connect(Button1, &QPushButton::clicked, this, Guarded(&TForm1::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, Guarded(&TForm1::Button2Click));
+}
+
+void TForm1::FormCreate()
+{
+  CurrentMap.clear();
+  ResetProblem();
+  Image0->LoadFromFile("000.bmp");
+  ImageP->LoadFromFile("cursor.bmp");
+  FillChooser();
+}
+
+void TForm1::FillChooser()
+{
+  const std::vector<std::string> names = ReadCatalogue();
+  ComboBox1->clear();
+  for (const std::string& name : names)
+    ComboBox1->addItem(QString::fromStdString(name));
+  // Adding to an editable combo box makes the first entry its text.
+  ComboBox1->setCurrentIndex(-1);
+  chooserText_.clear();
+}
+
+// Typing is limited to MaxTypedName characters, yet a longer name picked from the list
+// may be edited: an edit may not make the text longer than it was. The excess is what
+// was just typed or pasted, before the cursor.
+void TForm1::ChooserEdited(const QString& edited)
+{
+  QLineEdit* edit = ComboBox1->lineEdit();
+  const qsizetype excess = edited.size() - std::max<qsizetype>(MaxTypedName, chooserText_.size());
+  if (excess > 0) {
+    const qsizetype cursor = edit->cursorPosition();
+    const qsizetype start = std::max<qsizetype>(0, cursor - excess);
+    edit->setText(QString(edited).remove(start, excess));
+    edit->setCursorPosition(int(start));
+  }
+  if (edit->text() == chooserText_)
+    return;
+  chooserText_ = edit->text();
+  ComboBox1Change();
+}
+
+void TForm1::ChooserPicked(const QString& picked)
+{
+  chooserText_ = picked;
+  ComboBox1Change();
+}
+
+void TForm1::ComboBox1Change()
+{
+  CurrentMap = ComboBox1->currentText().toStdString();
+  LoadMap(CurrentMap);
+  EvaluateAndShow();
+}
+
+void TForm1::LoadMap(const std::string& name)
+{
+  ResetProblem();
+  ImageP->hide();
+  Edit1->clear();
+  SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
+  Image0->LoadFromFile(MapPath(name, ".bmp"));
+  ReadMapFile(name);
+  WriteWeightsText();
+}
+
+void TForm1::Button1Click()
+{
+  SaveWeightsText();
+  ReloadMapPicture();
+  ReadWeights(".\\temp.ini");
+  HidePinAndReadout();
+  EvaluateAndShow();
+}
+
+void TForm1::Button2Click()
+{
+  ReloadMapPicture();
+  ReadWeights("maps\\" + CurrentMap + ".ini");
+  WriteWeightsText();
+  HidePinAndReadout();
+  EvaluateAndShow();
+}
+
+void TForm1::ReloadMapPicture()
+{
+  if (!CurrentMap.empty())
+    Image0->LoadFromFile(MapPath(CurrentMap, ".bmp"));
+}
+
+void TForm1::HidePinAndReadout()
+{
+  ImageP->hide();
+  Edit1->clear();
+}
+
+void TForm1::EvaluateAndShow()
+{
+  const TVerdict verdict = [this] {
+    TMemoListing listing(*Memo1);
+    return Evaluate(listing);
+  }();
+  if (verdict.sign == TSumSign::Positive)
+    MarkMinima(verdict.minima);
+  else
+    ShowInformationBox(this, verdict.message);
+}
+
+void TForm1::Image0MouseDown(QPoint at)
+{
+  PlacePin(at);
+  Edit1->setText(QString::fromStdString(ReadoutText(PixelToMap(at.x(), at.y()))));
+}
+
+void TForm1::ImagePMouseDown(QPoint at)
+{
+  Image0MouseDown(ImageP->pos() - Image0->pos() + at);
+}
+
+// The pin's tip, its top-right pixel, lies just left of the clicked pixel.
+void TForm1::PlacePin(QPoint at)
+{
+  ImageP->move(Image0->x() + at.x() - ImageP->width(), Image0->y() + at.y());
+  ImageP->show();
+}
+
+void TForm1::MarkMinima(const TSelection& minima)
+{
+  for (int k = 0; k < minima.count; ++k) {
+    const TCandidate& candidate = Candidates[minima.number[k]];
+    const TPixel at = MapToPixel({candidate.x, candidate.y});
+    DrawMarker(Image0->Picture(), at.px, at.py);
+  }
+  Image0->update();
+}
+
+void TForm1::WriteWeightsText()
+{
+  SetMemoLines(*Memo2, ::WeightsText());
+}
+
+void TForm1::SaveWeightsText()
+{
+  ::SaveWeightsText(MemoLines(*Memo2));
+}

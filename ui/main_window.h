@@ -1,0 +1,66 @@
+// The main window TForm1: the whole user interface, its start-up and the handlers of
+// every event, each of which runs its steps in a fixed order up to the first failure.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TPictureControl;
+struct TSelection;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+public:
+  // Builds the window and runs FormCreate, whose failure is reported before the
+  // window is shown.
+  explicit TForm1(QWidget* parent = nullptr);
+
+private:
+  void PlaceControls();
+
+  template <class... Args>
+  auto Guarded(void (TForm1::*handler)(Args...));
+
+  void FormCreate();
+  void ChooserEdited(const QString& edited);
+  void ChooserPicked(const QString& picked);
+  void ComboBox1Change();
+  void Button1Click();
+  void Button2Click();
+  void Image0MouseDown(QPoint at);
+  void ImagePMouseDown(QPoint at);
+
+  void FillChooser();
+  void LoadMap(const std::string& name);
+  void ReloadMapPicture();
+  void HidePinAndReadout();
+  void EvaluateAndShow();
+  void PlacePin(QPoint at);
+  void MarkMinima(const TSelection& minima);
+  void WriteWeightsText();
+  void SaveWeightsText();
+
+  TPictureControl* Image0;
+  TPictureControl* ImageP;
+  QLabel* Label3;
+  QComboBox* ComboBox1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QPlainTextEdit* Memo1;
+  QLabel* Label4;
+  QPlainTextEdit* Memo2;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+  // The chooser's text after the last edit or pick, against which typing is limited.
+  QString chooserText_;
+};
