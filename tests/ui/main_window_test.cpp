@@ -533,18 +533,29 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
   std::printf("255 candidates listed in %lld ms\n", static_cast<long long>(elapsed));
 }
 
-// Saves the window after choosing a map to the path named by VADO_SCREENSHOT.
+// Saves the window after choosing a map to the path named by VADO_SCREENSHOT. With
+// VADO_SCREENSHOT_RUN naming a folder of the program's files (000.bmp, cursor.bmp,
+// maps/), the first map of its catalogue is chosen instead of the fixture's.
 TEST_F(Window, Screenshot)
 {
-  WriteStandardFiles();
-  QImage picture = GridPicture(QuadGround);
-  for (QPoint site : {QPoint(120, 540), QPoint(240, 540)})
-    DrawEllipse(picture, site.x() - 4, site.y() - 4, site.x() + 5, site.y() + 5, qRgb(0, 0, 160),
-                qRgb(0, 0, 160));
-  dir.Write("maps/quad.bmp", BitmapBytes(picture));
-  dir.Write("cursor.bmp", BitmapBytes(BuiltInPin()));
+  const QByteArray run = qgetenv("VADO_SCREENSHOT_RUN");
+  QString map = "quad";
+  if (run.isEmpty()) {
+    WriteStandardFiles();
+    QImage picture = GridPicture(QuadGround);
+    for (QPoint site : {QPoint(120, 540), QPoint(240, 540)})
+      DrawEllipse(picture, site.x() - 4, site.y() - 4, site.x() + 5, site.y() + 5,
+                  qRgb(0, 0, 160), qRgb(0, 0, 160));
+    dir.Write("maps/quad.bmp", BitmapBytes(picture));
+    dir.Write("cursor.bmp", BitmapBytes(BuiltInPin()));
+  } else {
+    std::filesystem::copy(run.toStdString(), dir.path(),
+                          std::filesystem::copy_options::recursive);
+  }
   Start();
-  Pick("quad");
+  if (!run.isEmpty())
+    map = ComboBox1()->itemText(0);
+  Pick(map);
   PressMap({330, 330});
   const QImage shot = form->grab().toImage();
   EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(873, 669));
