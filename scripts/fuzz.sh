@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (preset "fuzz", clang with libFuzzer, into build-fuzz/) and runs
+# each for the given number of seconds (default 60) from its seeds in fuzz/corpus/<target>/.
+# Inputs it finds go to build-fuzz/corpus/, a crashing input to build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+targets=(
+  ini_reader
+  catalogue
+  map_evaluation
+  weights_text
+)
+
+bash scripts/install-deps.sh
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installiere: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+# The targets work in a folder of their own, so every path given to them is absolute.
+# It lies in memory where it can: each input is written as a file, and on ext4 every
+# rewrite of a truncated file waits for the disk.
+out="$PWD/build-fuzz"
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+for t in "${targets[@]}"; do
+  mkdir -p "$out/corpus/$t" "$out/crashes"
+  log="$out/fuzz_$t.log"
+  if ! "$out/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=30 -print_final_stats=1 \
+       -artifact_prefix="$out/crashes/$t-" "$out/corpus/$t" "$PWD/fuzz/corpus/$t" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz_$t: Absturz, Eingabe in build-fuzz/crashes/"
+    exit 1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "fuzz_$t: $runs Eingaben in $seconds s, ohne Befund"
+done
