@@ -73,6 +73,9 @@ std::string Utf8ToCp1252(std::string_view text)
       valid = valid && (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
+    // An overlong form is malformed too: "\xC0\x8D" must not pass as a CR.
+    constexpr char32_t Least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && c >= Least[length];
     out += valid ? ToByte(c) : '?';
     i += valid ? length : 1;
   }

@@ -25,6 +25,9 @@ TEST(Cp1252, WhatItLacksBecomesAQuestionMark)
     {"a\xC3", "a?"},              // cut short
     {"\xFF\xFE", "??"},           // no UTF-8 at all
     {"\xC3\x28", "?("},           // a lead byte without its continuation
+    {"w1\xC0\x8D\xC0\x8A", "w1????"}, // overlong CR LF: no line break in temp.ini
+    {"\xC0\x80", "??"},              // overlong NUL
+    {"\xE0\x83\xA4", "???"},         // overlong ä
   };
   for (const auto& c : cases)
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
