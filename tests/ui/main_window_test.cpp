@@ -1,9 +1,11 @@
 // The main window driven as a user drives it, in fixture working directories: its
 // layout, the start-up, the map choice, the apply and reset buttons with the order of
 // their steps and their failures, the presses on the map and the pin, and the boxes.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,6 @@
 #include <functional>
 #include <sstream>
 
-#include "mapdata/file_access.h"
 #include "model/number_text.h"
 #include "model/problem.h"
 #include "ui/builtin_pictures.h"
@@ -120,6 +121,7 @@ TEST_F(Window, HasTheDesignedLayout)
   }
   EXPECT_FALSE(ImageP()->isVisible());
   EXPECT_TRUE(ComboBox1()->isEditable());
+  EXPECT_EQ(ComboBox1()->view()->sizeHintForRow(0), 13);
 
   // The pin lies above the map area.
   EXPECT_GT(form->children().indexOf(ImageP()), form->children().indexOf(Image0()));
@@ -535,10 +537,14 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
 
 // Saves the window after choosing a map to the path named by VADO_SCREENSHOT. With
 // VADO_SCREENSHOT_RUN naming a folder of the program's files (000.bmp, cursor.bmp,
-// maps/), the first map of its catalogue is chosen instead of the fixture's.
+// maps/), the first map of its catalogue is chosen instead of the fixture's. Both paths
+// are absolute, since the test runs in its own working directory.
 TEST_F(Window, Screenshot)
 {
   const QByteArray run = qgetenv("VADO_SCREENSHOT_RUN");
+  const QByteArray path = qgetenv("VADO_SCREENSHOT");
+  for (const QByteArray& named : {run, path})
+    ASSERT_TRUE(named.isEmpty() || QDir::isAbsolutePath(named)) << named.toStdString();
   QString map = "quad";
   if (run.isEmpty()) {
     WriteStandardFiles();
@@ -559,7 +565,6 @@ TEST_F(Window, Screenshot)
   PressMap({330, 330});
   const QImage shot = form->grab().toImage();
   EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(873, 669));
-  const QByteArray path = qgetenv("VADO_SCREENSHOT");
   if (!path.isEmpty()) {
     EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG"));
   }
