@@ -2,11 +2,25 @@
 
 #include "model/number_text.h"
 
+// Both appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
+std::string PointText(TPoint p)
+{
+  std::string text = "(";
+  text += FormatFixed(p.x, 2);
+  text += " / ";
+  text += FormatFixed(p.y, 2);
+  text += ")";
+  return text;
+}
+
 std::string CandidateLine(int j)
 {
   const TCandidate& c = Candidates[j];
-  return " (" + FormatFixed(c.x, 2) + " / " + FormatFixed(c.y, 2) + ") | " +
-         FormatFixed(c.value, 2);
+  std::string line = " ";
+  line += PointText({c.x, c.y});
+  line += " | ";
+  line += FormatFixed(c.value, 2);
+  return line;
 }
 
 TSelection MinimalCandidates()

@@ -22,7 +22,10 @@ inline constexpr const char* ListHeader[2] = {
   "---------------+--------",
 };
 
-// " (" x " / " y ") | " value, each number in the "0.00" form.
+// "(" x " / " y ")", both in the "0.00" form, as the listing and the readout show a point.
+std::string PointText(TPoint p);
+
+// " " + the candidate's point + " | " + its value in the "0.00" form.
 std::string CandidateLine(int j);
 
 // The numbers of the candidates whose value equals the smallest one, in increasing order.

@@ -1,20 +1,10 @@
 #include "tools/map_builder.h"
 
+#include "model/evaluation.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 
 namespace {
-
-// Appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
-std::string PointText(TPoint p)
-{
-  std::string text = "(";
-  text += FormatFixed(p.x, 2);
-  text += " / ";
-  text += FormatFixed(p.y, 2);
-  text += ")";
-  return text;
-}
 
 void LoadSites(const std::vector<TSite>& sites)
 {

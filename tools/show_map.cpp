@@ -32,7 +32,6 @@ void ShowMap(std::string_view name, std::ostream& out)
   }
   for (int k = 0; k < verdict.minima.count; ++k) {
     const int j = verdict.minima.number[k];
-    out << "Minimum: P" << j << " (" << FormatFixed(Candidates[j].x, 2) << " / "
-        << FormatFixed(Candidates[j].y, 2) << ")\n";
+    out << "Minimum: P" << j << ' ' << PointText({Candidates[j].x, Candidates[j].y}) << '\n';
   }
 }

@@ -88,16 +88,9 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
   return box;
 }
 
-// Appended piece by piece: GCC 12 warns falsely about "(" + a temporary string.
 std::string ReadoutText(TPoint p)
 {
-  std::string text = "(";
-  text += FormatFixed(p.x, 2);
-  text += " / ";
-  text += FormatFixed(p.y, 2);
-  text += ")  ->  ";
-  text += FormatFixed(Objective(p), 2);
-  return text;
+  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
 }
 
 } // namespace

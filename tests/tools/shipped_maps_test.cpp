@@ -78,8 +78,9 @@ TEST(ShippedMaps, CatalogueOfAtLeastEightShortNamesWithCrLf)
     EXPECT_TRUE(!name.empty() && name.size() <= 8) << name;
   const std::string bytes = ReadFileBytes(CataloguePath).value();
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n')
+    if (bytes[i] == '\n') {
       EXPECT_EQ(i > 0 ? bytes[i - 1] : 0, '\r') << "line end at byte " << i;
+    }
   }
   EXPECT_TRUE(bytes.ends_with("\r\n"));
 }
