@@ -35,6 +35,12 @@ struct TDrawing {
   std::vector<std::string> expected;
 };
 
+// Named in test listings by its name rather than by its bytes.
+void PrintTo(const TDrawing& drawing, std::ostream* out)
+{
+  *out << drawing.name;
+}
+
 class Drawing : public testing::TestWithParam<TDrawing> {};
 
 TEST_P(Drawing, SetsExactlyThePatternsPixels)
