@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -27,7 +29,13 @@ std::optional<std::string> ReadFileBytes(std::string_view spelled)
   TFile file = Open(spelled, "rb");
   if (!file)
     return std::nullopt;
+  // Grown chunk by chunk, a picture's bytes would be copied and paged in several times
+  // over; the size is only a hint, the reading below still ends at the file's end.
   std::string bytes;
+  std::error_code noSize;
+  const std::uintmax_t size = std::filesystem::file_size(NativePath(spelled), noSize);
+  if (!noSize)
+    bytes.reserve(size);
   char buffer[65536];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
