@@ -12,6 +12,9 @@ using TFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 TFile Open(std::string_view spelled, const char* mode)
 {
+  // No file has a name with a NUL in it; the system would open the one named up to it.
+  if (spelled.find('\0') != std::string_view::npos)
+    return TFile(nullptr, &std::fclose);
   return TFile(std::fopen(NativePath(spelled).c_str(), mode), &std::fclose);
 }
 

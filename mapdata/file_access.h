@@ -9,7 +9,8 @@
 // The path with every "\" turned into "/", for opening; messages keep the spelling.
 std::string NativePath(std::string_view spelled);
 
-// The whole file, or nothing when it cannot be opened or read (missing, a directory).
+// The whole file, or nothing when it cannot be opened or read (missing, a directory,
+// a name with a NUL in it).
 std::optional<std::string> ReadFileBytes(std::string_view spelled);
 
 // Creates or truncates the file and writes the bytes; false when that fails.

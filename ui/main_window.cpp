@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "mapdata/catalogue.h"
 #include "mapdata/map_file.h"
@@ -136,6 +137,9 @@ void TForm1::PlaceControls()
 
   ComboBox1 = Place<QComboBox>(this, "ComboBox1", 672, 24, 193, 21);
   ComboBox1->setEditable(true);
+  // A picked entry becomes the text whole, which the line edit would cut at 32767
+  // characters; typing is limited in ChooserEdited.
+  ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   ComboBox1->setCompleter(nullptr);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->setItemDelegate(new TFixedItemHeight(ComboBox1));

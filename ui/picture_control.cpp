@@ -1,8 +1,13 @@
 #include "ui/picture_control.h"
 
+#include <QBuffer>
+#include <QImageIOHandler>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "mapdata/file_access.h"
@@ -21,6 +26,59 @@ QImage WithoutKeyColour(const QImage& picture)
   return shown;
 }
 
+std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t size)
+{
+  std::uint32_t value = 0;
+  for (std::size_t i = size; i-- > 0;)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Whether the file ends before the pixel data that the bitmap's headers announce: the
+// decoder would show the rows it lacks as whatever memory held. Run-length code states
+// the size of its data; uncompressed rows are padded to multiples of 4 bytes.
+bool CutShort(const std::string& bytes)
+{
+  constexpr std::size_t CoreHeaderEnd = 26, InfoHeaderEnd = 38;
+  const bool core = bytes.size() >= CoreHeaderEnd && LittleEndian(bytes, 14, 4) == 12;
+  // Shorter than its header: the decoder refuses it.
+  if (bytes.size() < (core ? CoreHeaderEnd : InfoHeaderEnd))
+    return false;
+  const std::uint64_t offset = LittleEndian(bytes, 10, 4);
+  if (offset > bytes.size())
+    return true;
+  const std::uint64_t available = bytes.size() - offset;
+  constexpr std::uint32_t Rle8 = 1, Rle4 = 2;
+  const std::uint32_t compression = core ? 0 : LittleEndian(bytes, 30, 4);
+  if (compression == Rle8 || compression == Rle4)
+    return LittleEndian(bytes, 34, 4) > available;
+  const std::int64_t width = core ? LittleEndian(bytes, 18, 2) : std::int32_t(LittleEndian(bytes, 18, 4));
+  const std::int64_t height = core ? LittleEndian(bytes, 20, 2) : std::int32_t(LittleEndian(bytes, 22, 4));
+  const std::uint64_t bits = LittleEndian(bytes, core ? 24 : 28, 2);
+  const std::uint64_t rowBytes = (std::uint64_t(std::abs(width)) * bits + 31) / 32 * 4;
+  return rowBytes != 0 && std::uint64_t(std::abs(height)) > available / rowBytes;
+}
+
+// Run-length code may end early or skip pixels; those keep the first palette colour,
+// as on a cleared bitmap, instead of whatever memory held. The decoder reuses a picture
+// of its size and format, made here within Qt's allocation limit (reckoned at 4 bytes
+// a pixel, so the 32-bit copy for drawing stays within it too): a header that claims
+// more fails before anything is allocated.
+QImage Decoded(const std::string& bytes)
+{
+  QBuffer buffer;
+  buffer.setData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  QImage decoded;
+  if (reader.size().isValid() &&
+      QImageIOHandler::allocateImage(reader.size(), reader.imageFormat(), &decoded))
+    decoded.fill(0);
+  if (!reader.read(&decoded))
+    return {};
+  return decoded;
+}
+
 } // namespace
 
 TPictureControl::TPictureControl(QWidget* parent)
@@ -34,8 +92,8 @@ void TPictureControl::LoadFromFile(const std::string& path)
   if (!bytes)
     throw FileOpenError(path);
   // Every picture the program loads is named ".bmp", which selects the bitmap format.
-  QImage loaded;
-  if (!loaded.loadFromData(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())), "BMP"))
+  const QImage loaded = CutShort(*bytes) ? QImage() : Decoded(*bytes);
+  if (loaded.isNull())
     throw BitmapError(path);
   SetPicture(loaded);
 }
