@@ -69,7 +69,8 @@ std::string FileText(const std::filesystem::path& path)
   return bytes.str();
 }
 
-// The picture and descriptions are written by the scenario; the name joins the catalogue.
+// A map of the scenario's own, without a description when it is empty, at the end of
+// the catalogue.
 void AddMap(TWindowTest& t, const std::string& name, const std::string& picture,
             const std::string& description)
 {
@@ -286,7 +287,7 @@ TSteps ChooseAfterQuad(const QString& name)
   };
 }
 
-// An entry wider than the list is picked where it shows, at the list's left edge.
+// An entry wider than the list is picked by the part of it that the list shows.
 TSteps ChooseWideAfterQuad(const QString& name)
 {
   return [name](TWindowTest& t) {
@@ -299,11 +300,6 @@ TSteps ChooseWideAfterQuad(const QString& name)
     const QRect shown = list->visualRect(entry).intersected(list->viewport()->rect());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, shown.center());
   };
-}
-
-TSteps Nothing()
-{
-  return [](TWindowTest&) {};
 }
 
 class Fault : public TWindowTest, public testing::WithParamInterface<TFault> {
@@ -383,10 +379,15 @@ std::string ScenarioName(const testing::TestParamInfo<TFault>& info)
 
 // After a press on "quad", the weight of site 2 edited and applied: the picture is not
 // reloaded, the weights stay, the edit and the pin and readout stay.
-void EditAndApply(TWindowTest& t)
+void StartAndEdit(TWindowTest& t)
 {
   StartWithQuad(t);
   t.Memo2()->setPlainText("[Gewichte]\n\n w1 = 1.000\n w2 = 0.5\n");
+}
+
+void EditAndApply(TWindowTest& t)
+{
+  StartAndEdit(t);
   t.Click(t.Button1());
 }
 
@@ -402,10 +403,9 @@ INSTANTIATE_TEST_SUITE_P(ScratchFile, Fault, testing::Values(
          EditAndApply, {ScratchNotCreated}, ApplyFailed},
   TFault{"IsAFolder", [](TWindowTest& t) { t.dir.Write("temp.ini/weights.ini", "w2=9"); },
          EditAndApply, {ScratchNotCreated}, ApplyFailed},
-  TFault{"DiskFullWhileWriting", Nothing(),
+  TFault{"DiskFullWhileWriting", [](TWindowTest&) {},
          [](TWindowTest& t) {
-           StartWithQuad(t);
-           t.Memo2()->setPlainText("[Gewichte]\n\n w1 = 1.000\n w2 = 0.5\n");
+           StartAndEdit(t);
            const TFileSizeLimit full(8);
            t.Click(t.Button1());
          },
