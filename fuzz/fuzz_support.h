@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Makes a fresh folder below the temp folder current and removes it at a normal exit.
-// Corpus and artifact paths given to the target must therefore be absolute.
+// Corpus and artifact paths must therefore be absolute, and so must the target's own
+// path where libFuzzer starts it again (-merge=1, -fork).
 void EnterPrivateFolder();
 
 // Aborts with the text when the condition is false, so libFuzzer keeps the input.
