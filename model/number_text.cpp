@@ -1,6 +1,6 @@
 #include "model/number_text.h"
 
-#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -9,21 +9,54 @@ namespace {
 char separator = '.';
 
 // Digits of the exact decimal expansion of a finite double: as many fractional
-// digits as the value has fractional bits, so that nothing is rounded yet.
+// digits as the value has fractional bits.
 int ExactFractionDigits(double value)
 {
   if (value == 0)
     return 0;
   int exponent;
-  double mantissa = std::frexp(std::fabs(value), &exponent);
-  // value = m * 2^(exponent - 53) with m a 53-bit integer; strip its trailing zero bits.
-  auto m = static_cast<unsigned long long>(std::ldexp(mantissa, 53));
-  int shift = exponent - 53;
-  while ((m & 1) == 0) {
-    m >>= 1;
-    ++shift;
-  }
+  const double mantissa = std::frexp(std::fabs(value), &exponent);
+  // value = m * 2^(exponent - 53) with m a 53-bit integer, whose trailing zero bits
+  // give no fractional digits.
+  const auto m = static_cast<unsigned long long>(std::ldexp(mantissa, 53));
+  const int shift = exponent - 53 + std::countr_zero(m);
   return shift < 0 ? -shift : 0;
+}
+
+// |value| rounded half away from zero at `decimals` places, with "." as the point.
+std::string RoundedDigits(double value, int decimals)
+{
+  // At most 309 integer digits, the point and decimals + 1 fractional digits.
+  char buffer[1500];
+  const double magnitude = std::fabs(value);
+  // Only a value whose exact expansion ends one digit after the kept ones can lie
+  // halfway; any other is rounded to nearest by to_chars on its exact value, which
+  // is the same, and without writing out its expansion.
+  if (ExactFractionDigits(value) > decimals + 1) {
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
+  }
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                            std::chars_format::fixed, decimals + 1).ptr;
+  std::string kept(buffer, end - 1);
+  if (end[-1] >= '5') {
+    int i = int(kept.size()) - 1;
+    for (; i >= 0; --i) {
+      if (kept[i] == '.')
+        continue;
+      if (kept[i] != '9') {
+        ++kept[i];
+        break;
+      }
+      kept[i] = '0';
+    }
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+  }
+  if (decimals == 0)
+    kept.pop_back();
+  return kept;
 }
 
 } // namespace
@@ -40,36 +73,9 @@ void SetDecimalSeparator(char newSeparator)
 
 std::string FormatFixed(double value, int decimals)
 {
-  // Up to 309 integer digits and 1074 fractional ones, for the smallest subnormal.
-  char buffer[1500];
-  const int digits = std::max(ExactFractionDigits(value), decimals + 1);
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::fixed, digits);
-  (void)ec;
-  std::string exact(buffer, end);
-
-  // Round the exact digits at `decimals` places, half away from zero.
-  const std::size_t point = exact.find('.');
-  std::string kept = exact.substr(0, point + 1 + decimals);
-  if (exact[point + 1 + decimals] >= '5') {
-    int i = int(kept.size()) - 1;
-    for (; i >= 0; --i) {
-      if (kept[i] == '.')
-        continue;
-      if (kept[i] != '9') {
-        ++kept[i];
-        break;
-      }
-      kept[i] = '0';
-    }
-    if (i < 0)
-      kept.insert(kept.begin(), '1');
-  }
-  if (decimals == 0)
-    kept.pop_back();
-  else
+  std::string kept = RoundedDigits(value, decimals);
+  if (decimals > 0)
     kept[kept.find('.')] = separator;
-
   const bool zero = kept.find_first_of("123456789") == std::string::npos;
   return (std::signbit(value) && !zero) ? "-" + kept : kept;
 }

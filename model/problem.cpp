@@ -29,14 +29,11 @@ double RoundToDouble(long double value)
 
 namespace {
 
-// |a - b| / extent in extended precision. The inputs are finite doubles, so the
-// difference and any quotient by a nonzero double stay finite in long double.
-long double AxisQuotient(double a, double b, double extent)
+// A quotient by a zero extent: 0/0 is an invalid operation, any other a division by zero.
+[[noreturn]] void ZeroExtentFailure(double a, double b)
 {
   const long double difference = std::fabs(static_cast<long double>(a) - b);
-  if (extent == 0)
-    throw TFailure(difference == 0 ? InvalidOpMessage : ZeroDivideMessage);
-  return difference / extent;
+  throw TFailure(difference == 0 ? InvalidOpMessage : ZeroDivideMessage);
 }
 
 } // namespace
@@ -45,8 +42,17 @@ double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy
 {
   if (kind != GaugeBox && kind != GaugeDiamond)
     return 0;
-  const long double dx = AxisQuotient(A.x, X.x, gx);
-  const long double dy = AxisQuotient(A.y, X.y, gy);
+  // Both extents are checked, the x extent first, before either quotient is formed:
+  // the two divisions then follow each other without a branch between them, which
+  // makes the objective's loop over the sites measurably faster on a busy core.
+  if (gx == 0)
+    ZeroExtentFailure(A.x, X.x);
+  if (gy == 0)
+    ZeroExtentFailure(A.y, X.y);
+  // The inputs are finite doubles, so the differences and the quotients by a nonzero
+  // double stay finite in long double.
+  const long double dx = std::fabs(static_cast<long double>(A.x) - X.x) / gx;
+  const long double dy = std::fabs(static_cast<long double>(A.y) - X.y) / gy;
   return RoundToDouble(kind == GaugeBox ? std::max(dx, dy) : dx + dy);
 }
 
