@@ -1,6 +1,6 @@
 // The window's handlers on the full map, offscreen, driven as a user drives them: a
 // pick in the chooser, presses on the map, clicks on the two buttons. Each measured
-// step runs to the end of the repaint that shows its result.
+// step runs to the end of the repaint that shows its result, what the user waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,7 +25,9 @@ Control* Find(const char* name)
   return form->findChild<Control*>(name);
 }
 
-// Paints what the handler changed, as the event loop does before it takes the next event.
+// Paints what the handler changed, as the event loop does before it takes the next
+// event. Measured with the handler: the user waits for it, and pausing the timers
+// around it would cost more than a press on the map takes.
 void Repaint()
 {
   QCoreApplication::processEvents();
@@ -36,7 +38,6 @@ void PickFullMap()
   auto* chooser = Find<QComboBox>("ComboBox1");
   chooser->setCurrentIndex(chooser->findText(FullMapName));
   emit chooser->textActivated(chooser->currentText());
-  Repaint();
 }
 
 // The full map evaluated, with its header and one line per candidate; anything else
@@ -47,16 +48,12 @@ bool FullMapShown()
          QApplication::activeModalWidget() == nullptr;
 }
 
-void ClickButton(const char* name)
-{
-  QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
-  Repaint();
-}
-
 void BM_ComboBox1Change(benchmark::State& state)
 {
-  for (auto _ : state)
+  for (auto _ : state) {
     PickFullMap();
+    Repaint();
+  }
   if (!FullMapShown())
     state.SkipWithError("the full map was not shown");
 }
@@ -67,6 +64,7 @@ BENCHMARK(BM_ComboBox1Change)->Unit(benchmark::kMillisecond);
 void BM_Image0MouseDown(benchmark::State& state)
 {
   PickFullMap();
+  Repaint();
   auto* map = Find<TPictureControl>("Image0");
   const std::array<QPoint, 4> pixels = {QPoint(300, 300), QPoint(123, 456), QPoint(600, 50),
                                         QPoint(61, 599)};
@@ -76,28 +74,24 @@ void BM_Image0MouseDown(benchmark::State& state)
     Repaint();
     k = (k + 1) % pixels.size();
   }
+  if (!FullMapShown())
+    state.SkipWithError("a press on the map failed");
 }
 BENCHMARK(BM_Image0MouseDown)->Unit(benchmark::kMicrosecond);
 
-void BM_Button1Click(benchmark::State& state)
+void BM_ButtonClick(benchmark::State& state, const char* button)
 {
   PickFullMap();
-  for (auto _ : state)
-    ClickButton("Button1");
+  Repaint();
+  for (auto _ : state) {
+    QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    Repaint();
+  }
   if (!FullMapShown())
     state.SkipWithError("the full map was not shown");
 }
-BENCHMARK(BM_Button1Click)->Unit(benchmark::kMillisecond);
-
-void BM_Button2Click(benchmark::State& state)
-{
-  PickFullMap();
-  for (auto _ : state)
-    ClickButton("Button2");
-  if (!FullMapShown())
-    state.SkipWithError("the full map was not shown");
-}
-BENCHMARK(BM_Button2Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ButtonClick, Button1, "Button1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ButtonClick, Button2, "Button2")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
