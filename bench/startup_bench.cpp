@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
