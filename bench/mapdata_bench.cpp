@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #include "full_map.h"
@@ -10,14 +11,24 @@
 
 namespace {
 
-// A scratch working directory for the files the paths read and write.
+// A scratch working directory for the files the paths read and write, made current
+// for each benchmark and removed when the program ends.
 void EnterScratchDirectory()
 {
-  static const std::filesystem::path dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vado-bench-XXXXXX").string();
-    return std::filesystem::path(mkdtemp(pattern.data()));
-  }();
-  std::filesystem::current_path(dir);
+  static const struct TScratchDirectory {
+    std::filesystem::path path;
+    TScratchDirectory()
+    {
+      std::string pattern = (std::filesystem::temp_directory_path() / "vado-bench-XXXXXX").string();
+      path = mkdtemp(pattern.data());
+    }
+    ~TScratchDirectory()
+    {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } dir;
+  std::filesystem::current_path(dir.path);
   std::filesystem::create_directories("maps");
 }
 
