@@ -11,6 +11,7 @@ targets=(
   catalogue
   map_evaluation
   weights_text
+  picture
 )
 
 bash scripts/install-deps.sh
