@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "mapdata/file_access.h"
@@ -36,25 +37,31 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t
 
 // Whether the file ends before the pixel data that the bitmap's headers announce: the
 // decoder would show the rows it lacks as whatever memory held. Run-length code states
-// the size of its data; uncompressed rows are padded to multiples of 4 bytes.
+// the size of its data; uncompressed rows are padded to multiples of 4 bytes. Headers
+// are read as the decoder reads them: the four sizes of the information header as that,
+// any other size as the old core header, with signed 16-bit width and height.
 bool CutShort(const std::string& bytes)
 {
   constexpr std::size_t CoreHeaderEnd = 26, InfoHeaderEnd = 38;
-  const bool core = bytes.size() >= CoreHeaderEnd && LittleEndian(bytes, 14, 4) == 12;
-  // Shorter than its header: the decoder refuses it.
-  if (bytes.size() < (core ? CoreHeaderEnd : InfoHeaderEnd))
+  if (bytes.size() < CoreHeaderEnd)
+    return false;  // shorter than any header: the decoder refuses it
+  const std::uint32_t headerSize = LittleEndian(bytes, 14, 4);
+  const bool info = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+  if (info && bytes.size() < InfoHeaderEnd)
     return false;
   const std::uint64_t offset = LittleEndian(bytes, 10, 4);
   if (offset > bytes.size())
     return true;
   const std::uint64_t available = bytes.size() - offset;
   constexpr std::uint32_t Rle8 = 1, Rle4 = 2;
-  const std::uint32_t compression = core ? 0 : LittleEndian(bytes, 30, 4);
+  const std::uint32_t compression = info ? LittleEndian(bytes, 30, 4) : 0;
   if (compression == Rle8 || compression == Rle4)
     return LittleEndian(bytes, 34, 4) > available;
-  const std::int64_t width = core ? LittleEndian(bytes, 18, 2) : std::int32_t(LittleEndian(bytes, 18, 4));
-  const std::int64_t height = core ? LittleEndian(bytes, 20, 2) : std::int32_t(LittleEndian(bytes, 22, 4));
-  const std::uint64_t bits = LittleEndian(bytes, core ? 24 : 28, 2);
+  const std::int64_t width = info ? std::int32_t(LittleEndian(bytes, 18, 4))
+                                  : std::int16_t(LittleEndian(bytes, 18, 2));
+  const std::int64_t height = info ? std::int32_t(LittleEndian(bytes, 22, 4))
+                                   : std::int16_t(LittleEndian(bytes, 20, 2));
+  const std::uint64_t bits = LittleEndian(bytes, info ? 28 : 24, 2);
   const std::uint64_t rowBytes = (std::uint64_t(std::abs(width)) * bits + 31) / 32 * 4;
   return rowBytes != 0 && std::uint64_t(std::abs(height)) > available / rowBytes;
 }
@@ -70,9 +77,12 @@ QImage Decoded(const std::string& bytes)
   buffer.setData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "BMP");
+  QSize size = reader.size();
+  // The reader gives a top-down bitmap's height as negative.
+  if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+    size.setHeight(-size.height());
   QImage decoded;
-  if (reader.size().isValid() &&
-      QImageIOHandler::allocateImage(reader.size(), reader.imageFormat(), &decoded))
+  if (size.isValid() && QImageIOHandler::allocateImage(size, reader.imageFormat(), &decoded))
     decoded.fill(0);
   if (!reader.read(&decoded))
     return {};

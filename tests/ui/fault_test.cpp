@@ -120,22 +120,25 @@ std::string BitmapHeader(std::int32_t width, std::int32_t height, int bits, int 
 constexpr int Rle8 = 1;
 const QRgb RleGround = qRgb(224, 224, 255);
 
-// 40 x 40 pixels in 8-bit run-length code: the bottom row black, then the end of the
-// bitmap, which leaves every other pixel out; they take the first palette colour.
-std::string EarlyEndingRle()
+// 40 x 40 pixels in 8-bit run-length code: the first row black, then the end of the
+// bitmap, which leaves every other pixel out; they take the first palette colour. The
+// first row is the bottom one, or with a negative height the top one.
+std::string EarlyEndingRle(std::int32_t height)
 {
   const std::string data = "\x28\x01\x00\x01"s;
-  return BitmapHeader(40, 40, 8, Rle8, std::uint32_t(data.size()), {RleGround, qRgb(0, 0, 0)}) +
+  return BitmapHeader(40, height, 8, Rle8, std::uint32_t(data.size()), {RleGround, qRgb(0, 0, 0)}) +
          data;
 }
 
-QImage EarlyEndingRlePicture()
+std::function<QImage()> EarlyEndingRlePicture(int blackRow)
 {
-  QImage picture(40, 40, QImage::Format_RGB32);
-  picture.fill(RleGround);
-  for (int x = 0; x < 40; ++x)
-    picture.setPixel(x, 39, qRgb(0, 0, 0));
-  return picture;
+  return [blackRow] {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(RleGround);
+    for (int x = 0; x < 40; ++x)
+      picture.setPixel(x, blackRow, qRgb(0, 0, 0));
+    return picture;
+  };
 }
 
 // 255 sites at (1, 1), odd ones of box gauge and even ones of diamond gauge, every one
@@ -525,10 +528,19 @@ INSTANTIATE_TEST_SUITE_P(Picture, Fault, testing::Values(
   TFault{"CompressedClaimsAGigabyte",
          AddPicture(BitmapHeader(16000, 16000, 8, Rle8, 2, {RleGround, 0}) + "\0\1"s),
          ChooseWithoutTakingMemory("bild"), {NoBitmap("bild")}, PictureRefused},
+  // A header size the decoder does not know makes it read the old core header: one
+  // pixel wide, 24830 rows from the top, 24 bits, and one byte of them. Found by fuzzing.
+  TFault{"UnknownHeaderCutShort",
+         AddPicture("BM\x2a\0\0\0\0\0\0\0\x1a\0\0\0\x0c\xfd\xff\xff\x01\0\x02\x9f\x01\0\x18\0\0"s),
+         ChooseAfterQuad("bild"), {NoBitmap("bild")}, PictureRefused},
   // No failure: the pixels that run-length code leaves out are no memory left over.
-  TFault{"CompressedEndsEarly", [](TWindowTest& t) { AddMap(t, "rle", EarlyEndingRle(), ""); },
+  TFault{"CompressedEndsEarly", [](TWindowTest& t) { AddMap(t, "rle", EarlyEndingRle(40), ""); },
          ChooseAfterQuad("rle"), {ZeroSum},
-         {EarlyEndingRlePicture, Header, {"[Gewichte]", ""}, {}, {}, "", {}}}
+         {EarlyEndingRlePicture(39), Header, {"[Gewichte]", ""}, {}, {}, "", {}}},
+  TFault{"TopDownCompressedEndsEarly",
+         [](TWindowTest& t) { AddMap(t, "rle", EarlyEndingRle(-40), ""); },
+         ChooseAfterQuad("rle"), {ZeroSum},
+         {EarlyEndingRlePicture(0), Header, {"[Gewichte]", ""}, {}, {}, "", {}}}
 ), ScenarioName);
 
 // --- Map descriptions -----------------------------------------------------------------
