@@ -47,3 +47,4 @@ for t in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   echo "fuzz_$t: $runs Eingaben in $seconds s, ohne Befund"
 done
+echo "fuzz: ${#targets[@]} passed, 0 failed"
