@@ -16,10 +16,13 @@
 
 namespace {
 
-QImage WithoutKeyColour(const QImage& picture)
+// Only the part within `size` is shown, so only that part is masked: a large picture
+// costs no more on every repaint than a small one.
+QImage WithoutKeyColour(const QImage& picture, QSize size)
 {
-  QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = shown.pixel(0, shown.height() - 1);
+  const QRgb key = picture.pixel(0, picture.height() - 1);
+  QImage shown = picture.copy(QRect(QPoint(0, 0), size).intersected(picture.rect()))
+                   .convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x)
       if (shown.pixel(x, y) == key)
@@ -126,7 +129,7 @@ void TPictureControl::paintEvent(QPaintEvent*)
   if (picture_.isNull())
     return;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), transparent_ ? WithoutKeyColour(picture_) : picture_);
+  painter.drawImage(QPoint(0, 0), transparent_ ? WithoutKeyColour(picture_, size()) : picture_);
 }
 
 void TPictureControl::mousePressEvent(QMouseEvent* event)

@@ -143,6 +143,17 @@ TEST(PictureControl, LeavesOutTheColourOfTheBottomLeftPixel)
   EXPECT_EQ(shown.pixel(0, 14), blue);
   EXPECT_EQ(shown.pixel(4, 4), blue);
   EXPECT_EQ(shown.pixel(0, 0), magenta);
+
+  // A picture larger than the control: the key is still its own bottom-left pixel,
+  // though that lies outside the part shown.
+  QImage large(40, 60, QImage::Format_RGB32);
+  large.fill(magenta);
+  large.setPixel(0, 59, green);
+  large.setPixel(2, 3, green);
+  control.SetPicture(large);
+  const QImage part = Shown(control, QSize(9, 15));
+  EXPECT_EQ(part.pixel(2, 3), blue);
+  EXPECT_EQ(part.pixel(8, 14), magenta);
 }
 
 } // namespace
