@@ -8,7 +8,7 @@
 #include "tools/map_builder.h"
 #include "tools/map_source.h"
 
-// The sections "Orte", "Gewichte" and "Schnittpunkte" with the keys of Part 2.1.
+// The sections "Orte", "Gewichte" and "Schnittpunkte" with the keys the program reads.
 std::string DescriptionText(const TMapSource& source, const TBuiltMap& map);
 
 // Writes outDir/NAME.ini and outDir/NAME.bmp, raising the file-create failure for the
