@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+bash scripts/install-deps.sh tests
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVADO_BENCHMARKS=ON > /dev/null
 ninja -C build-bench -j2 model_bench mapdata_bench window_bench startup_bench
 
 out=$(mktemp -d)

@@ -1,16 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing need, only those missing.
+# Installs the Debian 12 packages that a task needs, only those missing. The tasks:
+#   program  building and starting the program and its maps
+#   tests    the program, its tests and its benchmarks
+#   fuzz     the tests' packages and clang with libFuzzer
+#   package  building, checking and installing the Debian package
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+packages=()
+for task in "$@"; do
+  case "$task" in
+    program) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation) ;;
+    tests) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation
+                      libgtest-dev libbenchmark-dev) ;;
+    fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev clang) ;;
+    package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
+    *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
+  esac
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installiere: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+missing() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+install() {
+  [ $# -eq 0 ] && return
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installiere: $*"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"
+}
+
+install $(missing "${packages[@]}")
+
+# libFuzzer's runtime is the one of the clang that is installed, whichever version that is.
+if [[ " $* " == *" fuzz "* ]]; then
+  major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+  install $(missing "libclang-rt-$major-dev")
+fi

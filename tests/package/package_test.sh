@@ -1,26 +1,45 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it, starts the installed launcher offscreen with a
-# fresh HOME, checks the window and the shipped maps, checks that a newer version's data
-# reaches the user's folder without overwriting the user's changes, and removes the
-# package again. Needs root; runs after scripts/test.sh has built build/.
+# Builds the Debian package (none without dpkg-shlibdeps; its Depends names the Qt
+# libraries; lintian has nothing to say), installs it, starts the installed launcher
+# offscreen with a fresh HOME, checks the window and the shipped maps, checks that a
+# newer version's data reaches the user's folder without overwriting the user's
+# changes, and removes the package again. Needs root; runs after scripts/test.sh has
+# built build/; installs what it needs itself.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed" ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev
+bash scripts/install-deps.sh package
 cmake --build build
-(cd build && cpack -G DEB -B package >/dev/null)
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./build/package/vadoredizavoz_*.deb >/dev/null
+fail() { echo "Pakettest: $*" >&2; exit 1; }
+
+# Without dpkg-shlibdeps no package is built: hidden here in a mount namespace of its
+# own, behind a file that cannot be run.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+: > "$scratch/leer"
+if unshare -m sh -c 'mount --bind "$1/leer" /usr/bin/dpkg-shlibdeps && cd build &&
+                     cpack -G DEB -B "$1/ohne" >"$1/ohne.log" 2>&1' sh "$scratch"; then
+  fail "ohne dpkg-shlibdeps wurde ein Paket gebaut"
+fi
+grep -q "dpkg-shlibdeps fehlt" "$scratch/ohne.log" || fail "ohne dpkg-shlibdeps: $(tail -n 3 "$scratch/ohne.log")"
+
+(cd build && cpack -G DEB -B package >"$scratch/cpack.log" 2>&1) || fail "cpack: $(tail -n 3 "$scratch/cpack.log")"
+deb=$(ls build/package/vadoredizavoz_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+  grep -qw "$library" <<<"$depends" || fail "Depends nennt $library nicht: $depends"
+done
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"; apt-get remove -y -qq vadoredizavoz >/dev/null 2>&1 || true' EXIT
+trap 'rm -rf "$scratch" "$home"; apt-get remove -y -qq vadoredizavoz >/dev/null 2>&1 || true' EXIT
 user="$home/.local/share/vadoredizavoz"
 start() {
   env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
     QT_PLUGIN_PATH="$PWD/build/tests/package" QT_QPA_GENERIC_PLUGINS=vadoinspector \
     timeout 60 vadoredizavoz 2>/dev/null
 }
-fail() { echo "Pakettest: $*" >&2; exit 1; }
 
 out=$(start) || fail "das installierte Programm startete nicht"
 grep -qx "Fenster: Vadoredizavoz" <<<"$out" || fail "kein Fenster: $out"
@@ -31,6 +50,8 @@ while IFS= read -r name; do
 done < data/maps/index.txt
 [ -f "$user/000.bmp" ] && [ -f "$user/cursor.bmp" ] || fail "Start- oder Nadelbild fehlt"
 grep -q "^Exec=vadoredizavoz$" /usr/share/applications/vadoredizavoz.desktop || fail "Desktop-Eintrag"
+report=$(desktop-file-validate /usr/share/applications/vadoredizavoz.desktop 2>&1)
+[ -z "$report" ] || fail "desktop-file-validate: $report"
 [ -f /usr/share/icons/hicolor/32x32/apps/vadoredizavoz.png ] || fail "Symbol fehlt"
 
 # A newer version: a new map, a changed one the user changed too, a changed one the

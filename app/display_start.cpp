@@ -1,0 +1,82 @@
+#include "app/display_start.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+QStringList heldMessages;
+QString unreachableDisplay;  // "DISPLAY=:1": the display that did not answer
+QString failedPlugin;        // the platform plugin that Qt could not find or load
+
+bool IsSet(const char* name)
+{
+  return !qEnvironmentVariableIsEmpty(name);
+}
+
+[[noreturn]] void Exit(const QString& cause)
+{
+  std::fprintf(stderr, "vadoredizavoz: %s\n", cause.toLocal8Bit().constData());
+  std::fflush(stderr);
+  // Qt aborts after a fatal message returns; the program stops here instead.
+  std::_Exit(1);
+}
+
+// Qt names the cause in its warnings before the fatal message; these patterns read the
+// display and the plugin from them.
+void NoteCause(const QString& message)
+{
+  static const QRegularExpression x11(QStringLiteral("could not connect to display ?(.*)$"));
+  static const QRegularExpression plugin(
+      QStringLiteral("Could not (?:find|load) the Qt platform plugin \"([^\"]*)\""));
+  if (auto match = x11.match(message); match.hasMatch())
+    unreachableDisplay = QStringLiteral("DISPLAY=") + match.captured(1);
+  else if (message.startsWith(QLatin1String("Failed to create wl_display")))
+    unreachableDisplay = QStringLiteral("WAYLAND_DISPLAY=") + qEnvironmentVariable("WAYLAND_DISPLAY");
+  else if (auto match = plugin.match(message); match.hasMatch() && failedPlugin.isEmpty())
+    failedPlugin = match.captured(1);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+  if (type != QtFatalMsg) {
+    NoteCause(message);
+    heldMessages.append(qFormatLogMessage(type, context, message));
+    return;
+  }
+  if (!unreachableDisplay.isEmpty())
+    Exit(QStringLiteral("grafische Anzeige nicht erreichbar (%1)").arg(unreachableDisplay));
+  const QString plugin =
+      failedPlugin.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : failedPlugin;
+  Exit(plugin.isEmpty()
+           ? QStringLiteral("grafische Anzeige kann nicht geöffnet werden (kein Plattform-Plugin ladbar)")
+           : QStringLiteral("grafische Anzeige kann nicht geöffnet werden "
+                            "(Plattform-Plugin „%1“ nicht ladbar)").arg(plugin));
+}
+
+} // namespace
+
+void RequireDisplay()
+{
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+    Exit(QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)"));
+}
+
+void CatchDisplayFailure()
+{
+  previousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+void ReleaseDisplayMessages()
+{
+  qInstallMessageHandler(previousHandler);
+  for (const QString& message : std::as_const(heldMessages))
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  heldMessages.clear();
+}
