@@ -39,7 +39,7 @@ void CheckNumber(std::string_view& rest, double value)
           "a number of the listing is not in the 0.00 form");
   Require(!text.starts_with('-') || text.find_first_of("123456789") != std::string_view::npos,
           "a number of the listing reads -0.00");
-  const double read = ParseReal(text, NAN);
+  const double read = ParseReal(text, NAN, DecimalSeparator());
   Require(std::fabs(read - value) <= 0.005 * (1 + 1e-9) + std::fabs(value) * 1e-15,
           "a number of the listing is not its value rounded to two decimals");
   rest.remove_prefix(text.size());
