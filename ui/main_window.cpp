@@ -311,8 +311,9 @@ void TForm1::MarkMinima(const TSelection& minima)
     const TCandidate& candidate = Candidates[minima.number[k]];
     const TPixel at = MapToPixel({candidate.x, candidate.y});
     DrawMarker(Image0->Picture(), at.px, at.py);
+    // Shown at once, so that the markers drawn before a failure stay in sight.
+    Image0->update();
   }
-  Image0->update();
 }
 
 void TForm1::WriteWeightsText()

@@ -1,17 +1,32 @@
 #include "ui/map_view.h"
 
 #include <cmath>
+#include <limits>
+
+#include "model/failure.h"
 
 TPoint PixelToMap(int px, int py)
 {
   return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
 }
 
+namespace {
+
+// Checked before the cast, whose result would be undefined; NaN fails both comparisons.
+int PixelOf(long double pixel)
+{
+  if (!(pixel >= std::numeric_limits<int>::min() && pixel <= std::numeric_limits<int>::max()))
+    throw TFailure(InvalidOpMessage);
+  return static_cast<int>(pixel);
+}
+
+} // namespace
+
 TPixel MapToPixel(TPoint p)
 {
   const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
   const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
-  return {static_cast<int>(column) + OriginColumn, OriginRow - static_cast<int>(row)};
+  return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
 }
 
 namespace {
@@ -49,6 +64,11 @@ void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb bru
 
 void DrawMarker(QImage& picture, int px, int py)
 {
+  // A marker wholly beyond the picture draws nothing, and its boxes cannot overflow.
+  constexpr int Reach = 8;
+  if (px < -Reach || py < -Reach || px > picture.width() + Reach ||
+      py > picture.height() + Reach)
+    return;
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
   DrawEllipse(picture, px - 8, py - 8, px + 8, py + 8, black, white);
   DrawEllipse(picture, px - 7, py - 7, px + 7, py + 7, black, white);

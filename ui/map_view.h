@@ -20,7 +20,8 @@ struct TPixel {
 // x = (px - 60) / 60, y = (600 - py) / 60, not rounded.
 TPoint PixelToMap(int px, int py);
 // px = Trunc(x * 60) + 60, py = 600 - Trunc(y * 60), the products in extended precision
-// and Trunc cutting toward zero.
+// and Trunc cutting toward zero. Where a pixel does not fit an int (a candidate at
+// x = 1E10, or NaN), Trunc raises the invalid-operation failure.
 TPixel MapToPixel(TPoint p);
 
 // The ellipse of the platform's primitive for the box (l, t, r, b): it covers columns

@@ -197,6 +197,12 @@ std::string HeavyMap(bool longer)
 }
 
 const QRgb HeavyGround = qRgb(255, 224, 224);
+
+// One site that adds nothing to f (no gauge kind) of weight 1, so every candidate is
+// minimal: the second lies where no pixel does.
+const std::string FarMap = "[Orte]\r\nAnzahl=1\r\nA1_x=0\r\nA1_y=0\r\n[Gewichte]\r\nw1=1\r\n"
+                           "[Schnittpunkte]\r\nAnzahl=3\r\nP1_x=1\r\nP1_y=1\r\n"
+                           "P2_x=1E10\r\nP2_y=0\r\nP3_x=2\r\nP3_y=2\r\n";
 const QStringList HeavyListing = Header + QStringList{" (0.00 / 0.00) | 0.00",
                                                       " (0.00 / 0.50) | 5000000000.00"};
 const QStringList HeavyWeights = {"[Gewichte]", "", " w1 = 10000000000.000"};
@@ -591,6 +597,14 @@ INSTANTIATE_TEST_SUITE_P(FloatingPoint, Fault, testing::Values(
          [](TWindowTest& t) { AddMap(t, "schwer", BitmapBytes(GridPicture(HeavyGround)), HeavyMap(true)); },
          ChooseAfterQuad("schwer"), {"Gleitkommaüberlauf."},
          {Grid(HeavyGround), HeavyListing, HeavyWeights, {1e10}, {}, "", {}}},
+  // The marker of candidate 1 stays; candidate 3's is not drawn.
+  TFault{"MarkerBeyondAnyPixel",
+         [](TWindowTest& t) { AddMap(t, "fern", BitmapBytes(GridPicture(HeavyGround)), FarMap); },
+         ChooseAfterQuad("fern"), {"Ungültige Gleitkommaoperation."},
+         {Grid(HeavyGround, {{120, 540}}),
+          Header + QStringList{" (1.00 / 1.00) | 0.00", " (10000000000.00 / 0.00) | 0.00",
+                               " (2.00 / 2.00) | 0.00"},
+          {"[Gewichte]", "", " w1 = 1.000"}, {1}, {}, "", {}}},
   // The pin has moved to the second press; the readout is the first press's.
   TFault{"DuringAPress",
          [](TWindowTest& t) { AddMap(t, "schwer", BitmapBytes(GridPicture(HeavyGround)), HeavyMap(false)); },

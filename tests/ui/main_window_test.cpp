@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -386,6 +387,32 @@ INSTANTIATE_TEST_SUITE_P(Window, WeightButton, testing::Values(
               false, ZeroSum, QuadGround, {}, {0, 0},
               {"[Gewichte]", "", " w1 = 0.000", " w2 = 0.000"}, nullptr, false}
 ), [](const testing::TestParamInfo<TButtonCase>& info) { return std::string(info.param.name); });
+
+// The keys type a no-break space and an arrow; a tab moves the focus, so it comes pasted.
+// Windows-1252 writes the no-break space as 0xA0, a value the syntax does not read, and
+// has no arrow.
+TEST_F(Window, ApplyWritesTheWeightsTextAsTyped)
+{
+  WriteStandardFiles();
+  Start();
+  Pick("quad");
+  QWidget* memo = Focus(Memo2());
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : QString("[Gewichte]\n w1 = 9\u00A0\n; Maß \u2192 Gewicht\n")) {
+    if (c == '\n')
+      QTest::keyClick(memo, Qt::Key_Return);
+    else
+      QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QString(c), {});
+  }
+  QApplication::clipboard()->setText(" w2 =\t2");
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  Click(Button1());
+  EXPECT_EQ(FileText("temp.ini"), "[Gewichte]\r\n w1 = 9\xA0\r\n; Ma\xDF ? Gewicht\r\n w2 =\t2\r\n");
+  ASSERT_EQ(SiteCount, 2);
+  EXPECT_EQ(Sites[1].w, 0);
+  EXPECT_EQ(Sites[2].w, 2);
+  EXPECT_EQ(boxes.TakeTexts(), QStringList{});
+}
 
 // --- Presses on the map and the pin -----------------------------------------------
 

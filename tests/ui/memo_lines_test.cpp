@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(MemoLines, MemoText, testing::Values(
   TText{"EmptyLineBeforeTheLastBreak", "[Gewichte]\n\n", {"[Gewichte]", ""}},
   TText{"EmptyLinesOnly", "\n\n", {"", ""}},
   TText{"UmlautsAndLineSeparator", QString("Gewichte für\u2028 w1 = 1.000\n"),
-        {"Gewichte für", " w1 = 1.000"}}
+        {"Gewichte für", " w1 = 1.000"}},
+  TText{"NoBreakSpaceTabAndArrowAsTyped", QString(" w1 = 9\u00A0\n w2 =\t2 \u2192\n"),
+        {" w1 = 9\u00A0", " w2 =\t2 \u2192"}}
 ), [](const testing::TestParamInfo<TText>& info) { return std::string(info.param.name); });
 
 TEST(MemoLines, WrittenLinesReadBackUnchanged)
