@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/failure.h"
+#include "model/number_text.h"
 
 TPoint PixelToMap(int px, int py)
 {
@@ -27,6 +28,11 @@ TPixel MapToPixel(TPoint p)
   const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
   const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
   return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
+}
+
+std::string ReadoutText(TPoint p)
+{
+  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
 }
 
 namespace {
@@ -81,4 +87,13 @@ void DrawMarker(QImage& picture, int px, int py)
   SetPixel(picture, px, py - 1, black);
   SetPixel(picture, px - 1, py, black);
   SetPixel(picture, px - 1, py - 1, black);
+}
+
+void MarkMinima(QImage& picture, const TSelection& minima)
+{
+  for (int k = 0; k < minima.count; ++k) {
+    const TCandidate& candidate = Candidates[minima.number[k]];
+    const TPixel at = MapToPixel({candidate.x, candidate.y});
+    DrawMarker(picture, at.px, at.py);
+  }
 }
