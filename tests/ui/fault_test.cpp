@@ -20,6 +20,7 @@
 #include "folder_snapshot.h"
 #include "mapdata/map_file.h"
 #include "model/problem.h"
+#include "named_case.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
 #include "window_fixture.h"
@@ -254,8 +255,7 @@ struct TExpected {
   std::optional<QStringList> entries;  // none: not looked at
 };
 
-struct TFault {
-  const char* name;
+struct TFault : TNamedCase {
   TSteps prepare;  // spoils the fixture folder before the program starts
   TSteps steps;    // starts the program and does what the user does, up to the failure
   QStringList boxes;
@@ -374,16 +374,6 @@ TEST_P(Fault, ShowsItsBoxKeepsTheStepsBeforeAndLeavesTheFolder)
   EXPECT_EQ(FolderSnapshot(dir.path()), repaired);
 }
 
-void PrintTo(const TFault& scenario, std::ostream* out)
-{
-  *out << scenario.name;
-}
-
-std::string ScenarioName(const testing::TestParamInfo<TFault>& info)
-{
-  return info.param.name;
-}
-
 // --- Applying when "temp.ini" cannot be written ---------------------------------------
 
 // After a press on "quad", the weight of site 2 edited and applied: the picture is not
@@ -419,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(ScratchFile, Fault, testing::Values(
            t.Click(t.Button1());
          },
          {ScratchNotCreated}, ApplyFailed}
-), ScenarioName);
+), CaseName);
 
 // --- The catalogue at start-up --------------------------------------------------------
 
@@ -481,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, Fault, testing::Values(
          ChooseAfterQuad(NulName), {"Datei maps/x."},
          {Grid(QuadGround, {QuadMinimum}), Header, QuadWeights, {}, {}, "",
           QStringList{"quad", NulName}}}
-), ScenarioName);
+), CaseName);
 
 // --- Map pictures ---------------------------------------------------------------------
 
@@ -547,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(Picture, Fault, testing::Values(
          [](TWindowTest& t) { AddMap(t, "rle", EarlyEndingRle(-40), ""); },
          ChooseAfterQuad("rle"), {ZeroSum},
          {EarlyEndingRlePicture(0), Header, {"[Gewichte]", ""}, {}, {}, "", {}}}
-), ScenarioName);
+), CaseName);
 
 // --- Map descriptions -----------------------------------------------------------------
 
@@ -587,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(Description, Fault, testing::Values(
           Header + QStringList{" (1.00 / 1.00) | 0.00", " (3.00 / 1.00) | 2.00",
                                " (2.00 / 1.00) | 1.00"},
           {"[Gewichte]", "", " w1 = 1.000", " w2 = 0.000"}, {1, 0}, {}, "", {}}}
-), ScenarioName);
+), CaseName);
 
 // --- Floating-point failures ----------------------------------------------------------
 
@@ -617,6 +607,6 @@ INSTANTIATE_TEST_SUITE_P(FloatingPoint, Fault, testing::Values(
          {"Gleitkommaüberlauf."},
          {Grid(HeavyGround, {{60, 600}}), HeavyListing, HeavyWeights, {1e10},
           QPoint(4 + 120 - 9, 4 + 600), "(0.00 / 0.00)  ->  0.00", {}}}
-), ScenarioName);
+), CaseName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "named_case.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 
@@ -32,19 +33,12 @@ std::vector<std::string> Pattern(const QImage& picture)
   return rows;
 }
 
-struct TDrawing {
-  const char* name;
+struct TDrawing : TNamedCase {
   int width;
   int height;
   std::function<void(QImage&)> draw;
   std::vector<std::string> expected;
 };
-
-// Named in test listings by its name rather than by its bytes.
-void PrintTo(const TDrawing& drawing, std::ostream* out)
-{
-  *out << drawing.name;
-}
 
 class Drawing : public testing::TestWithParam<TDrawing> {};
 
@@ -138,6 +132,6 @@ INSTANTIATE_TEST_SUITE_P(MapView, Drawing, testing::Values(
     {"----",
      "----",
      "----"}}
-), [](const testing::TestParamInfo<TDrawing>& info) { return std::string(info.param.name); });
+), CaseName);
 
 } // namespace

@@ -2,12 +2,12 @@
 // an empty box has no line, and the empty line after the last break is none either.
 #include <gtest/gtest.h>
 
+#include "named_case.h"
 #include "ui/memo_lines.h"
 
 namespace {
 
-struct TText {
-  const char* name;
+struct TText : TNamedCase {
   QString text;
   std::vector<std::string> lines;
 };
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(MemoLines, MemoText, testing::Values(
         {"Gewichte für", " w1 = 1.000"}},
   TText{"NoBreakSpaceTabAndArrowAsTyped", QString(" w1 = 9\u00A0\n w2 =\t2 \u2192\n"),
         {" w1 = 9\u00A0", " w2 =\t2 \u2192"}}
-), [](const testing::TestParamInfo<TText>& info) { return std::string(info.param.name); });
+), CaseName);
 
 TEST(MemoLines, WrittenLinesReadBackUnchanged)
 {
