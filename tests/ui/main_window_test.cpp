@@ -18,7 +18,7 @@
 #include <functional>
 #include <sstream>
 
-#include "model/number_text.h"
+#include "decimal_separator.h"
 #include "model/problem.h"
 #include "named_case.h"
 #include "ui/builtin_pictures.h"
@@ -505,15 +505,6 @@ TEST_F(Window, ShowsAMapNameInAnErrorBoxAsPlainText)
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Datei maps/<b>x</b>.bmp kann nicht geöffnet werden.");
 }
-
-class TSeparator {
-public:
-  explicit TSeparator(char separator) : previous_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-  ~TSeparator() { SetDecimalSeparator(previous_); }
-
-private:
-  char previous_;
-};
 
 TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
 {
