@@ -7,13 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "mapdata/value_syntax.h"
 #include "model/evaluation.h"
@@ -212,18 +210,12 @@ void Evaluation()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   EnterPrivateFolder();
-  std::filesystem::create_directory("maps");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes(MapPath("k", ".ini"), bytes), "the input could not be written");
-  for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    Evaluation();
-  }
-  SetDecimalSeparator('.');
+  WriteInput(MapPath("k", ".ini"), data, size);
+  ForEachSeparator([](char) { Evaluation(); });
   return 0;
 }
