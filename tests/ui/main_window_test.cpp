@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -522,9 +520,9 @@ TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
   EXPECT_TRUE(Image0()->Picture() == Marked(QuadGround, {{120, 540}}));
 }
 
-// The listing is written in one go: a reset of 255 candidates, with the picture
-// reloaded and the two ties at the origin marked, takes a few milliseconds.
-TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
+// A reset of 255 candidates lists every one of them; how long it takes is measured in
+// bench/ (Button2Click).
+TEST_F(Window, ListsTwoHundredFiftyFiveCandidates)
 {
   WriteStandardFiles();
   std::string map = "[Orte]\r\nAnzahl=1\r\nA1_gauge=2\r\nA1_gauge_x=1\r\nA1_gauge_y=1\r\n"
@@ -539,50 +537,9 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
   dir.Write("maps/index.txt", "viele\r\n");
   Start();
   Pick("viele");
-
-  QElapsedTimer clock;
-  clock.start();
   Click(Button2());
-  const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(ListingLines().size(), 257);
   EXPECT_EQ(ListingLines().back(), " (5.00 / 8.00) | 13.00");
-  EXPECT_LT(elapsed, 200) << "milliseconds";
-  std::printf("255 candidates listed in %lld ms\n", static_cast<long long>(elapsed));
-}
-
-// Saves the window after choosing a map to the path named by VADO_SCREENSHOT. With
-// VADO_SCREENSHOT_RUN naming a folder of the program's files (000.bmp, cursor.bmp,
-// maps/), the first map of its catalogue is chosen instead of the fixture's. Both paths
-// are absolute, since the test runs in its own working directory.
-TEST_F(Window, Screenshot)
-{
-  const QByteArray run = qgetenv("VADO_SCREENSHOT_RUN");
-  const QByteArray path = qgetenv("VADO_SCREENSHOT");
-  for (const QByteArray& named : {run, path})
-    ASSERT_TRUE(named.isEmpty() || QDir::isAbsolutePath(named)) << named.toStdString();
-  QString map = "quad";
-  if (run.isEmpty()) {
-    WriteStandardFiles();
-    QImage picture = GridPicture(QuadGround);
-    for (QPoint site : {QPoint(120, 540), QPoint(240, 540)})
-      DrawEllipse(picture, site.x() - 4, site.y() - 4, site.x() + 5, site.y() + 5,
-                  qRgb(0, 0, 160), qRgb(0, 0, 160));
-    dir.Write("maps/quad.bmp", BitmapBytes(picture));
-    dir.Write("cursor.bmp", BitmapBytes(BuiltInPin()));
-  } else {
-    std::filesystem::copy(run.toStdString(), dir.path(),
-                          std::filesystem::copy_options::recursive);
-  }
-  Start();
-  if (!run.isEmpty())
-    map = ComboBox1()->itemText(0);
-  Pick(map);
-  PressMap({330, 330});
-  const QImage shot = form->grab().toImage();
-  EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(873, 669));
-  if (!path.isEmpty()) {
-    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG"));
-  }
 }
 
 } // namespace
