@@ -173,7 +173,8 @@ void Press(int px, int py)
   Require(rest.empty(), "a readout runs on");
 }
 
-void Evaluation()
+// The markers and presses do not depend on the separator, so they are checked once.
+void Evaluation(bool andShow)
 {
   ResetProblem();
   ReadMapFile("k");
@@ -182,7 +183,7 @@ void Evaluation()
     const TVerdict verdict = Evaluate(listing);
     Require(listing.lines.size() == 2u + CandidateCount, "the listing lacks lines");
     CheckVerdict(verdict);
-    if (verdict.sign == TSumSign::Positive)
+    if (andShow && verdict.sign == TSumSign::Positive)
       Marking(verdict.minima);
   } catch (const TFailure& failure) {
     CheckFailure(failure, listing);
@@ -193,6 +194,8 @@ void Evaluation()
     CheckLine(listing.lines[j + 1], Candidates[int(j)]);
   for (int j = CandidateCount + 1; j <= MaxSlots; ++j)
     Require(Candidates[j].value == 0, "a slot beyond the count got a value");
+  if (!andShow)
+    return;
   // The corners, the origin, and the first site's pixel where it has one.
   for (TPixel at : {TPixel{0, 0}, TPixel{659, 659}, TPixel{OriginColumn, OriginRow}})
     Press(at.px, at.py);
@@ -216,6 +219,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   WriteInput(MapPath("k", ".ini"), data, size);
-  ForEachSeparator([](char) { Evaluation(); });
+  ForEachSeparator([](char separator) { Evaluation(separator == '.'); });
   return 0;
 }
