@@ -236,12 +236,12 @@ void TForm1::LoadMap(const std::string& name)
   SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
   Image0->LoadFromFile(MapPath(name, ".bmp"));
   ReadMapFile(name);
-  WriteWeightsText();
+  ShowWeightsText();
 }
 
 void TForm1::Button1Click()
 {
-  SaveWeightsText();
+  SaveWeightsBox();
   ReloadMapPicture();
   ReadWeights(".\\temp.ini");
   HidePinAndReadout();
@@ -252,7 +252,7 @@ void TForm1::Button2Click()
 {
   ReloadMapPicture();
   ReadWeights("maps\\" + CurrentMap + ".ini");
-  WriteWeightsText();
+  ShowWeightsText();
   HidePinAndReadout();
   EvaluateAndShow();
 }
@@ -303,12 +303,12 @@ void TForm1::PlacePin(QPoint at)
   ImageP->show();
 }
 
-void TForm1::WriteWeightsText()
+void TForm1::ShowWeightsText()
 {
-  SetMemoLines(*Memo2, ::WeightsText());
+  SetMemoLines(*Memo2, WeightsText());
 }
 
-void TForm1::SaveWeightsText()
+void TForm1::SaveWeightsBox()
 {
-  ::SaveWeightsText(MemoLines(*Memo2));
+  SaveWeightsText(MemoLines(*Memo2));
 }

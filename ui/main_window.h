@@ -43,8 +43,10 @@ private:
   void HidePinAndReadout();
   void EvaluateAndShow();
   void PlacePin(QPoint at);
-  void WriteWeightsText();
-  void SaveWeightsText();
+  // WeightsText() into the weights box, and the box's lines as the user left them
+  // through SaveWeightsText to "temp.ini".
+  void ShowWeightsText();
+  void SaveWeightsBox();
 
   TPictureControl* Image0;
   TPictureControl* ImageP;
