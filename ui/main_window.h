@@ -39,7 +39,9 @@ private:
 
   void FillChooser();
   void LoadMap(const std::string& name);
+  void LoadMapPicture(const std::string& name);
   void ReloadMapPicture();
+  void DescribeMapArea();
   void HidePinAndReadout();
   void EvaluateAndShow();
   void PlacePin(QPoint at);
@@ -63,4 +65,6 @@ private:
 
   // The chooser's text after the last edit or pick, against which typing is limited.
   QString chooserText_;
+  // The map whose picture the map area shows; empty for the start picture.
+  QString shownMap_;
 };

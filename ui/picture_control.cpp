@@ -1,5 +1,6 @@
 #include "ui/picture_control.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -22,11 +23,21 @@ QImage WithoutKeyColour(const QImage& picture, QSize size)
   return shown;
 }
 
+// To assistive technology the control is a picture, not a filler.
+QAccessibleInterface* AccessiblePicture(const QString& className, QObject* object)
+{
+  if (className == "TPictureControl" && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  return nullptr;
+}
+
 } // namespace
 
 TPictureControl::TPictureControl(QWidget* parent)
   : QWidget(parent)
 {
+  static const bool installed = (QAccessible::installFactory(AccessiblePicture), true);
+  (void)installed;
 }
 
 void TPictureControl::LoadFromFile(const std::string& path)

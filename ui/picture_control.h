@@ -1,6 +1,6 @@
 // An image control as the window's map area and pin use it: a picture shown at its
 // natural size from the top-left corner, clipped to the control, drawn into in place,
-// and replaced whole from a bitmap file.
+// and replaced whole from a bitmap file; a picture (Graphic) to assistive technology.
 #pragma once
 
 #include <QImage>

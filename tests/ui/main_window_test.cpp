@@ -157,6 +157,29 @@ TEST_F(Window, NamesEachBoxByItsLabel)
   }
 }
 
+// A screen reader finds the map area as a picture named "Karte", described by the map
+// it shows and, after a press, by the readout too.
+TEST_F(Window, DescribesTheMapAreaToAssistiveTechnology)
+{
+  WriteStandardFiles();
+  Start();
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(Image0());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->role(), QAccessible::Graphic);
+  EXPECT_EQ(map->text(QAccessible::Name), "Karte");
+  EXPECT_EQ(map->text(QAccessible::Description), "Keine Karte gewählt");
+  Pick("quad");
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  PressMap({60, 600});
+  EXPECT_EQ(map->text(QAccessible::Description),
+            "Karte „quad“, angeklickt: (0.00 / 0.00)  ->  7.00");
+  // A map without a picture leaves the one shown, and the press's readout is gone.
+  Pick("nopic");
+  boxes.TakeTexts();
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ImageP())->text(QAccessible::Name), "Stecknadel");
+}
+
 // The control that has the keyboard focus, or the named control it belongs to.
 QString FocusedControl()
 {
