@@ -1,14 +1,14 @@
 #include "fuzz/fuzz_support.h"
 
-#include "decimal_separator.h"
-#include "mapdata/file_access.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+
+#include "decimal_separator.h"
+#include "mapdata/file_access.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ void EnterPrivateFolder();
 // Writes the input to the file at path, relative to the private folder, and returns it.
 std::string_view WriteInput(std::string_view path, const std::uint8_t* data, std::size_t size);
 
-// Runs check with the decimal separator '.', then ',', and sets '.' again.
+// Runs check with the decimal separator '.', then ',', then restores the one before.
 void ForEachSeparator(const std::function<void(char separator)>& check);
 
 // Aborts with the text when the condition is false, so libFuzzer keeps the input.
