@@ -6,6 +6,7 @@
 #   package  building, checking and installing the Debian package
 set -euo pipefail
 
+[ $# -gt 0 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
 packages=()
 for task in "$@"; do
   case "$task" in

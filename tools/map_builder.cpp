@@ -6,23 +6,6 @@
 
 namespace {
 
-void LoadSites(const std::vector<TSite>& sites)
-{
-  ResetProblem();
-  SiteCount = static_cast<std::uint8_t>(sites.size());
-  for (int i = 1; i <= SiteCount; ++i)
-    Sites[i] = sites[i - 1];
-}
-
-// As the program's evaluation sums them, rounded to double after each weight.
-double WeightSum(const std::vector<TSite>& sites)
-{
-  double sum = 0;
-  for (const TSite& s : sites)
-    sum = RoundToDouble(static_cast<long double>(sum) + s.w);
-  return sum;
-}
-
 // The objective grows along d at the rate sum of w_i * gauge_i(d) far from the sites;
 // between two neighbouring fundamental directions that rate is linear, so it is
 // nowhere negative when it is not negative at any of them.
@@ -64,10 +47,11 @@ void RequireMinimumInArea(const std::vector<TIntersection>& all)
 
 } // namespace
 
-TBuiltMap BuildMap(const TMapSource& source)
+TBuiltMap BuildMap()
 {
+  const std::vector<TSite> sites(Sites.slot, Sites.slot + SiteCount);
   TBuiltMap map;
-  map.lines = ConstructionLines(source.sites);
+  map.lines = ConstructionLines(sites);
   const std::vector<TIntersection> all = Intersections(map.lines);
   for (const TIntersection& p : all) {
     if (!InMapArea(p.point))
@@ -83,9 +67,8 @@ TBuiltMap BuildMap(const TMapSource& source)
     throw TFailure("Die Karte hat " + std::to_string(map.candidates.size()) +
                    " Schnittpunkte im Kartenbereich, mehr als " + std::to_string(MaxSlots));
 
-  LoadSites(source.sites);
-  if (WeightSum(source.sites) > 0) {
-    RequireBoundedBelow(source.sites, map.lines);
+  if (WeightSum() > 0) {
+    RequireBoundedBelow(sites, map.lines);
     RequireMinimumInArea(all);
   }
   return map;

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -58,7 +58,8 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   TWorkDir dir;
   std::filesystem::create_directory("maps");
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   WriteMap(source, map, "maps");
 
   std::vector<double> expected{2, double(map.candidates.size())};
@@ -67,19 +68,19 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   for (const TPoint& p : map.candidates)
     expected.insert(expected.end(), {p.x, p.y});
   for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
+    const TSeparator guard(separator);
     ResetProblem();
     ReadMapFile("k");
     EXPECT_EQ(StoreValues(), expected) << separator;
   }
-  SetDecimalSeparator('.');
   EXPECT_EQ(QImage("maps/k.bmp").size(), QSize(660, 660));
 }
 
 TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
 {
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   {
     TWorkDir dir;
     std::filesystem::create_directories("maps/k.ini");
