@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that a task needs, only those missing. The tasks:
 #   program  building and starting the program and its maps
 #   tests    the program, its tests and its benchmarks
-#   fuzz     the tests' packages and clang with libFuzzer
+#   fuzz     Qt and clang with libFuzzer, for the fuzz targets
 #   package  building, checking and installing the Debian package
 set -euo pipefail
 
