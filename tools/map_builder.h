@@ -15,6 +15,17 @@ struct TBuiltMap {
   std::vector<std::string> warnings;
 };
 
+// Everything mapmaker build would say about a map, without raising: every refusal in
+// the order the build meets them (faults of the title and sites, more than 255 candidates, unbounded
+// below, the minimum outside the map area, a failing objective), and the warnings in
+// map.warnings. Loads the sites into the problem store to evaluate the objective; a
+// site fault leaves the store and the objective alone.
+struct TMapAnalysis {
+  TBuiltMap map;
+  std::vector<std::string> refusals;
+};
+TMapAnalysis AnalyseMap(const TMapSource& source);
+
 // Raises a TFailure when more than 255 candidates lie in the map area, or, for a
 // positive weight sum, when the objective is unbounded below along a fundamental
 // direction or its smallest value over the candidates is not its smallest over all

@@ -136,25 +136,31 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
 
 } // namespace
 
-QImage MapPicture(const TMapSource& source, const TBuiltMap& map)
+QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
 {
   QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  DrawGrid(painter, GridColour);
+  if (layers.grid)
+    DrawGrid(painter, GridColour);
   DrawTitle(painter, source.title);
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawAxes(painter);
-  for (const TLine& line : map.lines)
-    DrawLine(painter, line);
-  for (int i = 1; i <= int(source.sites.size()); ++i)
-    DrawUnitFigure(painter, source.sites[i - 1], i);
+  if (layers.axes)
+    DrawAxes(painter);
+  if (layers.lines)
+    for (const TLine& line : map.lines)
+      DrawLine(painter, line);
+  if (layers.figures)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      DrawUnitFigure(painter, source.sites[i - 1], i);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CandidateColour);
-  for (const TPoint& p : map.candidates)
-    painter.drawEllipse(At(p), 2.5, 2.5);
-  for (int i = 1; i <= int(source.sites.size()); ++i)
-    DrawSite(painter, source.sites[i - 1], i);
+  if (layers.candidates)
+    for (const TPoint& p : map.candidates)
+      painter.drawEllipse(At(p), 2.5, 2.5);
+  if (layers.sites)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      DrawSite(painter, source.sites[i - 1], i);
   return picture;
 }
 

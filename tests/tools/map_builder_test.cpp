@@ -91,3 +91,25 @@ TEST(BuildMap, WarnsForACandidateThatHadToBeRounded)
   EXPECT_EQ(map.warnings[0], "Der Schnittpunkt P4 (0.33 / -0.33) lässt sich nicht exakt "
                              "schreiben, Gleichstände an ihm können verloren gehen");
 }
+
+TEST(AnalyseMap, ListsEveryRefusalWithoutRaising)
+{
+  // 256 candidates and, for a positive sum, a minimum far to the right of the area.
+  std::vector<TSite> crowded = DiamondGrid(16, 0);
+  crowded.push_back(Diamond(15, 5, 40));
+  const TMapAnalysis both = AnalyseMap(Source(crowded));
+  EXPECT_EQ(both.refusals,
+            (std::vector<std::string>{
+              "Die Karte hat 256 Schnittpunkte im Kartenbereich, mehr als 255",
+              "Das Minimum liegt bei (15.00 / 5.00) außerhalb des Kartenbereichs"}));
+  EXPECT_EQ(BuildFailure(crowded), both.refusals.front());
+
+  // Faults of the source itself keep the objective from being evaluated at all, which
+  // with a zero extent would fail.
+  TMapSource faulty = Source({Box(1, 1, 1, 0, 1), Diamond(2, 2, 1)});
+  faulty.title = "  ";
+  EXPECT_EQ(AnalyseMap(faulty).refusals,
+            (std::vector<std::string>{"Der Eintrag Titel in [Karte] fehlt",
+                                      "Die Ausdehnung A1_gauge_x muss größer als 0 sein"}));
+  EXPECT_TRUE(AnalyseMap(Source({Box(3, 3, 2), Diamond(6, 6, -1)})).refusals.empty());
+}
