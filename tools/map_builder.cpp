@@ -68,7 +68,11 @@ std::string MinimumOutsideFault(const std::vector<TIntersection>& all)
 
 TMapAnalysis AnalyseMap(const TMapSource& source)
 {
-  TMapAnalysis analysis{{}, SourceFaults(source)};
+  TMapAnalysis analysis;
+  const std::vector<std::string> siteFaults = SiteFaults(source.sites);
+  if (const std::string fault = TitleFault(source.title); !fault.empty())
+    analysis.refusals.push_back(fault);
+  analysis.refusals.insert(analysis.refusals.end(), siteFaults.begin(), siteFaults.end());
   TBuiltMap& map = analysis.map;
   map.lines = ConstructionLines(source.sites);
   const std::vector<TIntersection> all = Intersections(map.lines);
@@ -82,7 +86,7 @@ TMapAnalysis AnalyseMap(const TMapSource& source)
                              " lässt sich nicht exakt schreiben, Gleichstände an ihm "
                              "können verloren gehen");
   }
-  if (!analysis.refusals.empty())
+  if (!siteFaults.empty())
     return analysis;
   if (map.candidates.size() > MaxSlots)
     analysis.refusals.push_back("Die Karte hat " + std::to_string(map.candidates.size()) +
@@ -90,6 +94,7 @@ TMapAnalysis AnalyseMap(const TMapSource& source)
                                 std::to_string(MaxSlots));
 
   LoadSites(source.sites);
+  analysis.sitesLoaded = true;
   try {
     if (WeightSum(source.sites) > 0) {
       std::string fault = UnboundedFault(source.sites, map.lines);

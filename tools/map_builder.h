@@ -16,13 +16,14 @@ struct TBuiltMap {
 };
 
 // Everything mapmaker build would say about a map, without raising: every refusal in
-// the order the build meets them (faults of the title and sites, more than 255 candidates, unbounded
-// below, the minimum outside the map area, a failing objective), and the warnings in
-// map.warnings. Loads the sites into the problem store to evaluate the objective; a
-// site fault leaves the store and the objective alone.
+// the order the build meets them (faults of the title and the sites, more than 255
+// candidates, unbounded below, the minimum outside the map area, a failing objective),
+// and the warnings in map.warnings. Sound sites are loaded into the problem store to
+// evaluate the objective; faulty ones are not, as the objective could fail everywhere.
 struct TMapAnalysis {
   TBuiltMap map;
   std::vector<std::string> refusals;
+  bool sitesLoaded = false;
 };
 TMapAnalysis AnalyseMap(const TMapSource& source);
 

@@ -123,17 +123,20 @@ std::string GaugeExtentFault(const std::string& key, double extent)
   return "Die Ausdehnung " + key + " muss größer als 0 sein";
 }
 
-std::vector<std::string> SourceFaults(const TMapSource& source)
+// The reader strips the blanks around a value, so a title of blanks is none.
+std::string TitleFault(const std::string& title)
+{
+  return title.find_first_not_of(" \t") == std::string::npos ? MissingEntry("Karte", "Titel")
+                                                               : "";
+}
+
+std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)
 {
   std::vector<std::string> faults;
   const auto add = [&faults](const std::string& fault) {
     if (!fault.empty())
       faults.push_back(fault);
   };
-  // The reader strips the blanks around a value, so a title of blanks is none.
-  if (source.title.find_first_not_of(" \t") == std::string::npos)
-    add(MissingEntry("Karte", "Titel"));
-  const std::vector<TSite>& sites = source.sites;
   add(SiteCountFault(std::int64_t(sites.size())));
   for (int i = 1; i <= int(sites.size()); ++i) {
     const TSite& s = sites[i - 1];

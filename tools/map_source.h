@@ -27,9 +27,10 @@ struct TMapSource {
 std::string SiteCountFault(std::int64_t count);
 std::string GaugeKindFault(int i, std::int32_t kind);
 std::string GaugeExtentFault(const std::string& key, double extent);
-// Every fault of the title and the sites in the order the reader meets them; empty
-// when the source is sound. The name is left to whoever gives it.
-std::vector<std::string> SourceFaults(const TMapSource& source);
+// The faults of a title (none or blanks only) and of the sites, in the order the reader
+// meets them; empty when they are sound.
+std::string TitleFault(const std::string& title);
+std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 
 // Reads the source and refuses it, raising a TFailure whose message names the first
 // fault, when the file cannot be read, the name is empty or longer than 8 characters,
