@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/map_builder.h"
+#include "tools/map_source.h"
 
 // Why the text cannot be a map's name, or empty: 1 to 8 letters, digits, "_" and "-",
 // which can all be typed in the program's map chooser and written in Windows-1252.

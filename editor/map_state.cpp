@@ -22,9 +22,12 @@ void LoadCandidates(const std::vector<TPoint>& points)
 TMapState AnalyseAndEvaluate(const TMapSource& source)
 {
   TMapState state;
-  state.analysis = AnalyseMap(source);
+  LoadSites(source.sites);
+  state.analysis = AnalyseMap();
+  if (const std::string fault = TitleFault(source.title); !fault.empty())
+    state.analysis.refusals.insert(state.analysis.refusals.begin(), fault);
   const std::vector<TPoint>& candidates = state.analysis.map.candidates;
-  if (!state.analysis.sitesLoaded || candidates.size() > MaxSlots)
+  if (!state.analysis.sitesSound || candidates.size() > MaxSlots)
     return state;
   LoadCandidates(candidates);
   try {

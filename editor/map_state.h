@@ -8,9 +8,10 @@
 #include "editor/level_curves.h"
 #include "model/evaluation.h"
 #include "tools/map_builder.h"
+#include "tools/map_source.h"
 
 struct TMapState {
-  TMapAnalysis analysis;
+  TMapAnalysis analysis;  // with the title's fault first among the refusals
   // Absent while the sites are faulty, there are more candidates than the program
   // holds, or the objective fails.
   std::optional<TVerdict> verdict;

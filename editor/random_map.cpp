@@ -41,7 +41,8 @@ TMapSource RandomMap(std::uint32_t seed)
   std::mt19937 random(seed);
   for (;;) {
     TMapSource source = Draw(random, seed);
-    if (AnalyseMap(source).refusals.empty())
+    LoadSites(source.sites);
+    if (AnalyseMap().refusals.empty())
       return source;
   }
 }

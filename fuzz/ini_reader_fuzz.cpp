@@ -92,7 +92,7 @@ bool LooksLikeReal(std::string_view text, char separator)
 
 void CheckReal(std::string_view text, char separator)
 {
-  const double value = ParseReal(text, NAN);
+  const double value = ParseReal(text, NAN, separator);
   std::string c(Unpadded(text));
   for (char& ch : c)
     if (ch == separator)
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SetDecimalSeparator(separator);
         CheckReal(value, separator);
         const double real = ini.ReadFloat(section, key, 7);
-        Require(real == ParseReal(value, 7), "ReadFloat differs from the value's reading");
+        Require(real == ParseReal(value, 7, separator), "ReadFloat differs from the value's reading");
       }
       SetDecimalSeparator('.');
     }

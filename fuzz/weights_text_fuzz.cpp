@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= c.sites; ++i) {
     const std::string prefix = " w" + std::to_string(i) + " = ";
     Require(text[i + 1].starts_with(prefix), "a weight line has the wrong key");
-    shown.push_back(ParseReal(text[i + 1].substr(prefix.size()), NAN));
+    shown.push_back(ParseReal(text[i + 1].substr(prefix.size()), NAN, DecimalSeparator()));
     Require(!std::isnan(shown.back()), "a weight line's value does not read");
     Require(std::fabs(shown.back() - c.weights[i - 1]) <=
             0.0005 * (1 + 1e-9) + std::fabs(c.weights[i - 1]) * 1e-15,

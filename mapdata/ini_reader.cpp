@@ -2,6 +2,7 @@
 
 #include "mapdata/file_access.h"
 #include "mapdata/value_syntax.h"
+#include "model/number_text.h"
 
 namespace {
 
@@ -107,5 +108,5 @@ std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ke
 double TIniFile::ReadFloat(std::string_view section, std::string_view key,
                            double fallback) const
 {
-  return ParseReal(ReadString(section, key, ""), fallback);
+  return ParseReal(ReadString(section, key, ""), fallback, DecimalSeparator());
 }

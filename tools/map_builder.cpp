@@ -3,25 +3,9 @@
 #include "model/evaluation.h"
 #include "model/failure.h"
 #include "model/number_text.h"
+#include "tools/map_source.h"
 
 namespace {
-
-void LoadSites(const std::vector<TSite>& sites)
-{
-  ResetProblem();
-  SiteCount = static_cast<std::uint8_t>(sites.size());
-  for (int i = 1; i <= SiteCount; ++i)
-    Sites[i] = sites[i - 1];
-}
-
-// As the program's evaluation sums them, rounded to double after each weight.
-double WeightSum(const std::vector<TSite>& sites)
-{
-  double sum = 0;
-  for (const TSite& s : sites)
-    sum = RoundToDouble(static_cast<long double>(sum) + s.w);
-  return sum;
-}
 
 // The objective grows along d at the rate sum of w_i * gauge_i(d) far from the sites;
 // between two neighbouring fundamental directions that rate is linear, so it is
@@ -66,15 +50,13 @@ std::string MinimumOutsideFault(const std::vector<TIntersection>& all)
 
 } // namespace
 
-TMapAnalysis AnalyseMap(const TMapSource& source)
+TMapAnalysis AnalyseMap()
 {
+  const std::vector<TSite> sites(Sites.slot, Sites.slot + SiteCount);
   TMapAnalysis analysis;
-  const std::vector<std::string> siteFaults = SiteFaults(source.sites);
-  if (const std::string fault = TitleFault(source.title); !fault.empty())
-    analysis.refusals.push_back(fault);
-  analysis.refusals.insert(analysis.refusals.end(), siteFaults.begin(), siteFaults.end());
+  analysis.refusals = SiteFaults(sites);
   TBuiltMap& map = analysis.map;
-  map.lines = ConstructionLines(source.sites);
+  map.lines = ConstructionLines(sites);
   const std::vector<TIntersection> all = Intersections(map.lines);
   for (const TIntersection& p : all) {
     if (!InMapArea(p.point))
@@ -86,18 +68,16 @@ TMapAnalysis AnalyseMap(const TMapSource& source)
                              " lässt sich nicht exakt schreiben, Gleichstände an ihm "
                              "können verloren gehen");
   }
-  if (!siteFaults.empty())
+  if (!analysis.refusals.empty())
     return analysis;
+  analysis.sitesSound = true;
   if (map.candidates.size() > MaxSlots)
     analysis.refusals.push_back("Die Karte hat " + std::to_string(map.candidates.size()) +
                                 " Schnittpunkte im Kartenbereich, mehr als " +
                                 std::to_string(MaxSlots));
-
-  LoadSites(source.sites);
-  analysis.sitesLoaded = true;
   try {
-    if (WeightSum(source.sites) > 0) {
-      std::string fault = UnboundedFault(source.sites, map.lines);
+    if (WeightSum() > 0) {
+      std::string fault = UnboundedFault(sites, map.lines);
       if (fault.empty())
         fault = MinimumOutsideFault(all);
       if (!fault.empty())
@@ -109,9 +89,9 @@ TMapAnalysis AnalyseMap(const TMapSource& source)
   return analysis;
 }
 
-TBuiltMap BuildMap(const TMapSource& source)
+TBuiltMap BuildMap()
 {
-  TMapAnalysis analysis = AnalyseMap(source);
+  TMapAnalysis analysis = AnalyseMap();
   if (!analysis.refusals.empty())
     throw TFailure(analysis.refusals.front());
   return std::move(analysis.map);

@@ -10,7 +10,6 @@
 #include "mapdata/map_file.h"
 #include "mapdata/value_syntax.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 
 namespace {
 
@@ -48,13 +47,9 @@ std::int32_t RequiredInteger(const TIniFile& ini, std::string_view section,
 double RequiredReal(const TIniFile& ini, std::string_view section, std::string_view key)
 {
   const std::string text = Required(ini, section, key);
-  const char separator = DecimalSeparator();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  SetDecimalSeparator('.');
-  const double withPoint = ParseReal(text, nan);
-  SetDecimalSeparator(',');
-  const double withComma = ParseReal(text, nan);
-  SetDecimalSeparator(separator);
+  const double withPoint = ParseReal(text, nan, '.');
+  const double withComma = ParseReal(text, nan, ',');
   if (std::isnan(withPoint) || std::isnan(withComma))
     throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(key) +
                    " ist weder eine ganze Zahl noch eine Zahl der Form 25E-1");

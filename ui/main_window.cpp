@@ -14,7 +14,6 @@
 #include "mapdata/map_file.h"
 #include "mapdata/weights_text.h"
 #include "model/evaluation.h"
-#include "model/number_text.h"
 #include "model/problem.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
@@ -87,11 +86,6 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setTabChangesFocus(true);
   return box;
-}
-
-std::string ReadoutText(TPoint p)
-{
-  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
 }
 
 } // namespace
@@ -281,10 +275,14 @@ void TForm1::EvaluateAndShow()
     TMemoListing listing(*Memo1);
     return Evaluate(listing);
   }();
-  if (verdict.sign == TSumSign::Positive)
-    MarkMinima(verdict.minima);
-  else
+  if (verdict.sign == TSumSign::Positive) {
+    // Asked for first: the repaint runs once the handler has ended, also through a
+    // failure, and shows every marker drawn.
+    Image0->update();
+    MarkMinima(Image0->Picture(), verdict.minima);
+  } else {
     ShowInformationBox(this, verdict.message);
+  }
 }
 
 void TForm1::Image0MouseDown(QPoint at)
@@ -303,16 +301,6 @@ void TForm1::PlacePin(QPoint at)
 {
   ImageP->move(Image0->x() + at.x() - ImageP->width(), Image0->y() + at.y());
   ImageP->show();
-}
-
-void TForm1::MarkMinima(const TSelection& minima)
-{
-  for (int k = 0; k < minima.count; ++k) {
-    const TCandidate& candidate = Candidates[minima.number[k]];
-    const TPixel at = MapToPixel({candidate.x, candidate.y});
-    DrawMarker(Image0->Picture(), at.px, at.py);
-  }
-  Image0->update();
 }
 
 void TForm1::WriteWeightsText()

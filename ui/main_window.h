@@ -13,7 +13,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TPictureControl;
-struct TSelection;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -44,7 +43,6 @@ private:
   void HidePinAndReadout();
   void EvaluateAndShow();
   void PlacePin(QPoint at);
-  void MarkMinima(const TSelection& minima);
   void WriteWeightsText();
   void SaveWeightsText();
 

@@ -24,7 +24,8 @@ const TMapSource TwoSites{"k", "Zwei Orte", {{2, 3, 1, GaugeDiamond, 1, 1},
 
 TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
 {
-  const TBuiltMap map = BuildMap(TwoSites);
+  LoadSites(TwoSites.sites);
+  const TBuiltMap map = BuildMap();
   const QImage picture = MapPicture(TwoSites, map);
   ASSERT_EQ(picture.size(), QSize(660, 660));
   // The first two site colours, at the centres of the discs.
@@ -39,7 +40,8 @@ TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
 
 TEST(MapPicture, LabelsStandClearOfTheMinimumMarker)
 {
-  const TBuiltMap map = BuildMap(TwoSites);
+  LoadSites(TwoSites.sites);
+  const TBuiltMap map = BuildMap();
   const QImage picture = MapPicture(TwoSites, map);
   for (const TSite& s : TwoSites.sites) {
     QImage marked = picture;

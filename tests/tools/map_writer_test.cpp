@@ -58,7 +58,8 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   TWorkDir dir;
   std::filesystem::create_directory("maps");
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   WriteMap(source, map, "maps");
 
   std::vector<double> expected{2, double(map.candidates.size())};
@@ -79,7 +80,8 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
 TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
 {
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   {
     TWorkDir dir;
     std::filesystem::create_directories("maps/k.ini");

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 
 #include "model/number_text.h"
 #include "model/problem.h"
+#include "named_case.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
@@ -182,8 +184,7 @@ TEST_F(Window, MovesTheFocusInTheDesignedOrder)
 
 // --- Start-up -------------------------------------------------------------------
 
-struct TStartUp {
-  const char* name;
+struct TStartUp : TNamedCase {
   std::function<void(const TWorkDir&)> spoil;
   QString box;  // empty: none
   QRgb ground;  // 0: no picture
@@ -236,12 +237,11 @@ INSTANTIATE_TEST_SUITE_P(Window, StartUp, testing::Values(
   TStartUp{"CatalogueIsAFolder",
            [](const TWorkDir& d) { RemoveFile(d, "maps/index.txt"); d.Write("maps/index.txt/x", ""); },
            "Datei maps\\index.txt kann nicht geöffnet werden.", StartGround, true, 0}
-), [](const testing::TestParamInfo<TStartUp>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // --- Choosing a map ---------------------------------------------------------------
 
-struct TChoice {
-  const char* name;
+struct TChoice : TNamedCase {
   QString box;  // empty: none
   QMessageBox::Icon icon;
   QRgb ground;
@@ -300,12 +300,11 @@ INSTANTIATE_TEST_SUITE_P(Window, MapChoice, testing::Values(
           QuadGround, {QuadMinimum}, Header, QuadWeights, 0},
   TChoice{"badpic", "Datei maps/badpic.bmp ist kein gültiges Bitmap.", QMessageBox::Critical,
           QuadGround, {QuadMinimum}, Header, QuadWeights, 0}
-), [](const testing::TestParamInfo<TChoice>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // --- Apply and reset --------------------------------------------------------------
 
-struct TButtonCase {
-  const char* name;
+struct TButtonCase : TNamedCase {
   std::function<void(TWindowTest&)> before;
   bool apply;  // Button1, else Button2
   QString box;  // empty: none
@@ -385,12 +384,37 @@ INSTANTIATE_TEST_SUITE_P(Window, WeightButton, testing::Values(
               [](TWindowTest& t) { ChooseQuadAndEdit(t); RemoveFile(t.dir, "maps/quad.ini"); },
               false, ZeroSum, QuadGround, {}, {0, 0},
               {"[Gewichte]", "", " w1 = 0.000", " w2 = 0.000"}, nullptr, false}
-), [](const testing::TestParamInfo<TButtonCase>& info) { return std::string(info.param.name); });
+), CaseName);
+
+// The keys type a no-break space and an arrow; a tab moves the focus, so it comes pasted.
+// Windows-1252 writes the no-break space as 0xA0, a value the syntax does not read, and
+// has no arrow.
+TEST_F(Window, ApplyWritesTheWeightsTextAsTyped)
+{
+  WriteStandardFiles();
+  Start();
+  Pick("quad");
+  QWidget* memo = Focus(Memo2());
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : QString("[Gewichte]\n w1 = 9\u00A0\n; Maß \u2192 Gewicht\n")) {
+    if (c == '\n')
+      QTest::keyClick(memo, Qt::Key_Return);
+    else
+      QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QString(c), {});
+  }
+  QApplication::clipboard()->setText(" w2 =\t2");
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  Click(Button1());
+  EXPECT_EQ(FileText("temp.ini"), "[Gewichte]\r\n w1 = 9\xA0\r\n; Ma\xDF ? Gewicht\r\n w2 =\t2\r\n");
+  ASSERT_EQ(SiteCount, 2);
+  EXPECT_EQ(Sites[1].w, 0);
+  EXPECT_EQ(Sites[2].w, 2);
+  EXPECT_EQ(boxes.TakeTexts(), QStringList{});
+}
 
 // --- Presses on the map and the pin -----------------------------------------------
 
-struct TPress {
-  const char* name;
+struct TPress : TNamedCase {
   const char* map;  // empty: none chosen
   QPoint pixel;
   Qt::MouseButton button;
@@ -419,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Window, MapPress, testing::Values(
   TPress{"TopLeftWithTheRightButton", "quad", {0, 0}, Qt::RightButton,
          "(-1.00 / 10.00)  ->  27.00"},
   TPress{"BottomRightWithNoMap", "", {659, 659}, Qt::MiddleButton, "(9.98 / -0.98)  ->  0.00"}
-), [](const testing::TestParamInfo<TPress>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // A press on the pin, on its transparent corner too, probes the map under the mouse.
 TEST_F(Window, PressOnThePinProbesTheMapUnderTheMouse)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/failure.h"
+#include "named_case.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-struct TBadFile {
-  const char* name;
+struct TBadFile : TNamedCase {
   const char* spelled;  // as the program names the file
   std::function<void(const TWorkDir&)> make;
   const char* message;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(PictureControl, PictureLoadFailure, testing::Values(
              d.Write("kurz.bmp", BitmapBytes(GridPicture(qRgb(9, 9, 9), 20)).substr(0, 30));
            },
            "Datei kurz.bmp ist kein gültiges Bitmap"}
-), [](const testing::TestParamInfo<TBadFile>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // A bitmap with a palette is drawn on like any other, since markers set colours.
 TEST(PictureControl, LoadsAPaletteBitmapForDrawing)
