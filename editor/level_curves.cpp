@@ -19,21 +19,18 @@ double YAt(const TLine& line, double x)
 }
 
 // The x where the map area's cells change: every crossing of two lines, of a line with
-// the area's bottom or top, every vertical line and the area's sides. Between two
-// neighbouring ones no lines cross, so there the lines keep their order by y.
+// the area's bottom or top, and the area's sides. A vertical line crosses every line
+// that is not, so its x is among them. Between two neighbouring ones no lines cross, so
+// there the lines keep their order by y.
 std::vector<double> SlabBoundaries(const std::vector<TLine>& lines)
 {
   std::vector<double> xs{AreaLow, AreaHigh};
   for (const TIntersection& p : Intersections(lines))
     xs.push_back(p.point.x);
-  for (const TLine& line : lines) {
-    if (Vertical(line)) {
-      xs.push_back(line.through.x);
-    } else if (line.direction.y != 0) {
+  for (const TLine& line : lines)
+    if (!Vertical(line) && line.direction.y != 0)
       for (double y : {AreaLow, AreaHigh})
         xs.push_back(line.through.x + (y - line.through.y) * (line.direction.x / line.direction.y));
-    }
-  }
   std::erase_if(xs, [](double x) { return !(x >= AreaLow && x <= AreaHigh); });
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
