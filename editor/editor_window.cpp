@@ -71,10 +71,13 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   side->addWidget(table_, 3);
   side->addWidget(analysisLabel);
   side->addWidget(analysis_, 2);
+  auto* panel = new QWidget;
+  panel->setLayout(side);
+  panel->setMinimumWidth(460);
   auto* central = new QWidget;
   auto* row = new QHBoxLayout(central);
   row->addWidget(mapArea_, 0, Qt::AlignTop);
-  row->addLayout(side, 1);
+  row->addWidget(panel, 1);
   setCentralWidget(central);
   statusBar()->setObjectName("statusBar");
   statusBar()->setAccessibleName("Meldungen");

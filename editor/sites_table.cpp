@@ -1,7 +1,9 @@
 #include "editor/sites_table.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
+#include <QValidator>
+#include <cmath>
+#include <optional>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -17,6 +19,40 @@ QString KindText(std::int32_t kind)
   return kind == GaugeBox ? KindNames[0] : kind == GaugeDiamond ? KindNames[1]
                                                                 : QString::number(kind);
 }
+
+// The locale's numbers without group separators, which would turn "2.5" typed under a
+// German locale into 25.
+QLocale NumberLocale()
+{
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+  return locale;
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+  bool ok = false;
+  const double value = NumberLocale().toDouble(text, &ok);
+  return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// A finite number is acceptable; what could still become one as more is typed (signs,
+// digits, the separator, an exponent) is let in, anything else refused as it is typed.
+class TNumberValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int&) const override
+  {
+    if (ParseNumber(text))
+      return Acceptable;
+    const QChar separator = NumberLocale().decimalPoint().front();
+    for (QChar c : text)
+      if (!(c.isDigit() || c == '+' || c == '-' || c == 'e' || c == 'E' || c == separator))
+        return Invalid;
+    return Intermediate;
+  }
+};
 
 // Editors that let only numbers of the locale be typed, and the two gauge kinds be chosen.
 class TCellDelegate : public QStyledItemDelegate {
@@ -36,10 +72,7 @@ public:
     auto* edit = new QLineEdit(parent);
     edit->setObjectName("numberEditor");
     edit->setAccessibleName("Zahl");
-    auto* validator = new QDoubleValidator(edit);
-    validator->setNotation(QDoubleValidator::ScientificNotation);
-    validator->setLocale(QLocale());
-    edit->setValidator(validator);
+    edit->setValidator(new TNumberValidator(edit));
     return edit;
   }
 
@@ -65,7 +98,7 @@ public:
 
 QString NumberText(double value)
 {
-  return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+  return NumberLocale().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 TSitesTable::TSitesTable(QWidget* parent) : QTableWidget(0, ColumnCount, parent)
@@ -74,7 +107,8 @@ TSitesTable::TSitesTable(QWidget* parent) : QTableWidget(0, ColumnCount, parent)
   setAccessibleName("Orte");
   setHorizontalHeaderLabels({"Ort", "x", "y", "Gauge", "gx", "gy", "Gewicht"});
   verticalHeader()->hide();
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  horizontalHeader()->setAccessibleName("Spalten der Orte");
+  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setItemDelegate(new TCellDelegate(this));
@@ -114,15 +148,14 @@ void TSitesTable::CellChanged(int row, int column)
 {
   TSite site = sites_[row];
   const QString text = item(row, column)->text();
-  bool ok = true;
-  const double value = column == Gauge ? 0 : QLocale().toDouble(text, &ok);
-  if (ok && column == Gauge)
-    site.kind = text == KindNames[0] ? GaugeBox : GaugeDiamond;
+  const std::optional<double> value = ParseNumber(text);
   double* const fields[ColumnCount] = {nullptr, &site.x, &site.y, nullptr,
                                        &site.gx, &site.gy, &site.w};
-  if (ok && fields[column] != nullptr)
-    *fields[column] = value;
-  if (ok)
+  if (column == Gauge)
+    site.kind = text == KindNames[0] ? GaugeBox : GaugeDiamond;
+  else if (value)
+    *fields[column] = *value;
+  if (column == Gauge || value)
     emit SiteEdited(row + 1, site);
   else
     ShowSites(sites_, row + 1);
