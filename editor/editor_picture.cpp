@@ -34,8 +34,7 @@ QPointF LabelPlace(const TLevelCurve& curve)
 
 void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
 {
-  QFont font("Liberation Sans");
-  font.setPixelSize(11);
+  const QFont font = PictureFont(11, false);
   painter.setPen(QPen(LevelColour, 1));
   QList<QLineF> lines;
   for (const TLevelCurve& curve : curves.curves) {

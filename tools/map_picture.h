@@ -3,6 +3,7 @@
 // the same pixels; drawing text needs a QGuiApplication.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <string>
 
@@ -24,6 +25,9 @@ struct TPictureLayers {
 };
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map,
                   const TPictureLayers& layers = {});
+
+// Liberation Sans at the size, unhinted, so that its glyphs are the same everywhere.
+QFont PictureFont(int pixels, bool bold);
 
 // The program's name and how to begin, on the faint grid of a map.
 QImage StartPicture();

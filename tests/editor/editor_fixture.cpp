@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "editor/map_area.h"
 #include "editor/sites_table.h"
@@ -94,20 +95,45 @@ void EditorTest::TypeIntoCell(int row, int column, const QString& text)
   QApplication::processEvents();
 }
 
-QString EditorTest::Answering(const QString& button, const std::function<void()>& step)
+namespace {
+
+struct TAnswers {
+  QStringList buttons;
+  QStringList texts;
+  bool over = false;
+};
+
+// Answers the message box that is open, once it is, then waits for the next, until the
+// step that opens them is over.
+void AnswerBoxes(const std::shared_ptr<TAnswers>& answers)
 {
-  QString text = "(keine Rückfrage)";
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr)
-      return;
-    text = box->text();
+  if (answers->over)
+    return;
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box != nullptr && !box->property("answered").toBool()) {
+    box->setProperty("answered", true);
+    answers->texts.append(box->text());
+    // A box beyond those expected is closed, so that its text fails the test instead of
+    // the test waiting for ever.
+    const QString button = answers->buttons.isEmpty() ? QString() : answers->buttons.takeFirst();
+    QTimer::singleShot(0, box, &QDialog::reject);
     for (QAbstractButton* b : box->buttons())
       if (b->text() == button)
-        b->click();
-  });
+        QTimer::singleShot(0, b, &QAbstractButton::click);
+  }
+  QTimer::singleShot(10, [answers] { AnswerBoxes(answers); });
+}
+
+} // namespace
+
+QStringList EditorTest::Answering(const QStringList& buttons, const std::function<void()>& step)
+{
+  const auto answers = std::make_shared<TAnswers>();
+  answers->buttons = buttons;
+  QTimer::singleShot(0, [answers] { AnswerBoxes(answers); });
   step();
-  return text;
+  answers->over = true;
+  return answers->texts;
 }
 
 std::vector<double> Values(const std::vector<TSite>& sites)

@@ -32,9 +32,9 @@ protected:
   // Types the text into the cell's editor and presses Return.
   void TypeIntoCell(int row, int column, const QString& text);
 
-  // Runs the step; a modal box that it opens is answered with the button of that text,
-  // and its text is returned.
-  QString Answering(const QString& button, const std::function<void()>& step);
+  // Runs the step, answering the message boxes it opens in turn with the buttons of
+  // those texts, closing any beyond them; returns the boxes' texts.
+  QStringList Answering(const QStringList& buttons, const std::function<void()>& step);
 
   TWorkDir dir_;
   TEditorWindow window_;
