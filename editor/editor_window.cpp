@@ -204,7 +204,8 @@ void TEditorWindow::Refresh()
   std::string text;
   for (const std::string& line : AnalysisLines(state_))
     text += line + "\n";
-  analysis_->setPlainText(Text(text));
+  if (analysis_->toPlainText() != Text(text))
+    analysis_->setPlainText(Text(text));
   export_->setEnabled(MayExport(state_));
   if (title_->text().toStdString() != source_.title)
     title_->setText(Text(source_.title));

@@ -135,7 +135,9 @@ void TSitesTable::ShowSites(const std::vector<TSite>& sites, int selected)
           cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
         setItem(row, column, cell);
       }
-      cell->setText(texts[column]);
+      // Only changed cells, so that a drag step does not lay out the whole table again.
+      if (cell->text() != texts[column])
+        cell->setText(texts[column]);
     }
   }
   if (selected == 0)
