@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/intersections.h"
 #include "model/problem.h"
+#include "tools/intersections.h"
 
 struct TBuiltMap {
   std::vector<TLine> lines;
