@@ -4,9 +4,9 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "mapdata/catalogue.h"
 #include "mapdata/cp1252.h"
 #include "mapdata/file_access.h"
+#include "mapdata/text_lines.h"
 #include "model/failure.h"
 #include "tools/map_writer.h"
 
@@ -56,13 +56,14 @@ QString MapNameFault(const QString& name)
 
 std::string CatalogueWithName(const std::string& catalogue, const std::string& name)
 {
-  for (const std::string& line : SplitLines(catalogue))
-    if (line == name)
+  const std::string line = Utf8ToCp1252(name);
+  for (std::string_view listed : SplitLines(catalogue))
+    if (listed == line)
       return catalogue;
   std::string text = catalogue;
   if (!text.empty() && text.back() != '\n' && text.back() != '\r')
     text += "\r\n";
-  return text + Utf8ToCp1252(name) + "\r\n";
+  return text + line + "\r\n";
 }
 
 bool MapExists(const std::string& folder, const std::string& name)

@@ -7,13 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "mapdata/value_syntax.h"
 #include "model/evaluation.h"
@@ -175,7 +173,8 @@ void Press(int px, int py)
   Require(rest.empty(), "a readout runs on");
 }
 
-void Evaluation()
+// The markers and presses do not depend on the separator, so they are checked once.
+void Evaluation(bool andShow)
 {
   ResetProblem();
   ReadMapFile("k");
@@ -184,7 +183,7 @@ void Evaluation()
     const TVerdict verdict = Evaluate(listing);
     Require(listing.lines.size() == 2u + CandidateCount, "the listing lacks lines");
     CheckVerdict(verdict);
-    if (verdict.sign == TSumSign::Positive)
+    if (andShow && verdict.sign == TSumSign::Positive)
       Marking(verdict.minima);
   } catch (const TFailure& failure) {
     CheckFailure(failure, listing);
@@ -195,6 +194,8 @@ void Evaluation()
     CheckLine(listing.lines[j + 1], Candidates[int(j)]);
   for (int j = CandidateCount + 1; j <= MaxSlots; ++j)
     Require(Candidates[j].value == 0, "a slot beyond the count got a value");
+  if (!andShow)
+    return;
   // The corners, the origin, and the first site's pixel where it has one.
   for (TPixel at : {TPixel{0, 0}, TPixel{659, 659}, TPixel{OriginColumn, OriginRow}})
     Press(at.px, at.py);
@@ -212,18 +213,12 @@ void Evaluation()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   EnterPrivateFolder();
-  std::filesystem::create_directory("maps");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes(MapPath("k", ".ini"), bytes), "the input could not be written");
-  for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    Evaluation();
-  }
-  SetDecimalSeparator('.');
+  WriteInput(MapPath("k", ".ini"), data, size);
+  ForEachSeparator([](char separator) { Evaluation(separator == '.'); });
   return 0;
 }

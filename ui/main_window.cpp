@@ -124,7 +124,9 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::PlaceControls()
 {
   Image0 = Place<TPictureControl>(this, "Image0", 4, 4, MapAreaSize, MapAreaSize);
+  Image0->setAccessibleName("Karte");
   ImageP = Place<TPictureControl>(this, "ImageP", 8, 8, 9, 15);
+  ImageP->setAccessibleName("Stecknadel");
   ImageP->SetPicture(BuiltInPin());
   ImageP->SetTransparent(true);
   ImageP->hide();
@@ -146,6 +148,7 @@ void TForm1::PlaceControls()
 
   Edit1 = Place<QLineEdit>(this, "Edit1", 672, 72, 193, 22);
   Edit1->setFont(FixedFont());
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::DescribeMapArea);
   Label1 = PlaceLabel(this, "Label1", "Aktueller Cursor:", Edit1, 672, 56, 77, 13);
 
   Memo1 = PlaceTextBox(this, "Memo1", 672, 120, 193, 337);
@@ -167,6 +170,7 @@ void TForm1::PlaceControls()
   setTabOrder(Memo2, Button1);
   setTabOrder(Button1, Button2);
   Memo1->setFocus();
+  DescribeMapArea();
 
   connect(Image0, &TPictureControl::MouseDown, this, Guarded(&TForm1::Image0MouseDown));
   connect(ImageP, &TPictureControl::MouseDown, this, Guarded(&TForm1::ImagePMouseDown));
@@ -234,14 +238,14 @@ void TForm1::LoadMap(const std::string& name)
   ImageP->hide();
   Edit1->clear();
   SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
-  Image0->LoadFromFile(MapPath(name, ".bmp"));
+  LoadMapPicture(name);
   ReadMapFile(name);
-  WriteWeightsText();
+  ShowWeightsText();
 }
 
 void TForm1::Button1Click()
 {
-  SaveWeightsText();
+  SaveWeightsBox();
   ReloadMapPicture();
   ReadWeights(".\\temp.ini");
   HidePinAndReadout();
@@ -252,15 +256,32 @@ void TForm1::Button2Click()
 {
   ReloadMapPicture();
   ReadWeights("maps\\" + CurrentMap + ".ini");
-  WriteWeightsText();
+  ShowWeightsText();
   HidePinAndReadout();
   EvaluateAndShow();
+}
+
+void TForm1::LoadMapPicture(const std::string& name)
+{
+  Image0->LoadFromFile(MapPath(name, ".bmp"));
+  shownMap_ = QString::fromStdString(name);
+  DescribeMapArea();
 }
 
 void TForm1::ReloadMapPicture()
 {
   if (!CurrentMap.empty())
-    Image0->LoadFromFile(MapPath(CurrentMap, ".bmp"));
+    LoadMapPicture(CurrentMap);
+}
+
+// What a screen reader says of the map area besides its name: the map shown, and the
+// readout of the last press while it stands.
+void TForm1::DescribeMapArea()
+{
+  QString description = shownMap_.isEmpty() ? "Keine Karte gewählt" : "Karte „" + shownMap_ + "“";
+  if (!Edit1->text().isEmpty())
+    description += ", angeklickt: " + Edit1->text();
+  Image0->setAccessibleDescription(description);
 }
 
 void TForm1::HidePinAndReadout()
@@ -303,12 +324,12 @@ void TForm1::PlacePin(QPoint at)
   ImageP->show();
 }
 
-void TForm1::WriteWeightsText()
+void TForm1::ShowWeightsText()
 {
-  SetMemoLines(*Memo2, ::WeightsText());
+  SetMemoLines(*Memo2, WeightsText());
 }
 
-void TForm1::SaveWeightsText()
+void TForm1::SaveWeightsBox()
 {
-  ::SaveWeightsText(MemoLines(*Memo2));
+  SaveWeightsText(MemoLines(*Memo2));
 }

@@ -39,12 +39,16 @@ private:
 
   void FillChooser();
   void LoadMap(const std::string& name);
+  void LoadMapPicture(const std::string& name);
   void ReloadMapPicture();
+  void DescribeMapArea();
   void HidePinAndReadout();
   void EvaluateAndShow();
   void PlacePin(QPoint at);
-  void WriteWeightsText();
-  void SaveWeightsText();
+  // WeightsText() into the weights box, and the box's lines as the user left them
+  // through SaveWeightsText to "temp.ini".
+  void ShowWeightsText();
+  void SaveWeightsBox();
 
   TPictureControl* Image0;
   TPictureControl* ImageP;
@@ -61,4 +65,6 @@ private:
 
   // The chooser's text after the last edit or pick, against which typing is limited.
   QString chooserText_;
+  // The map whose picture the map area shows; empty for the start picture.
+  QString shownMap_;
 };

@@ -6,11 +6,6 @@
 #include "model/failure.h"
 #include "model/number_text.h"
 
-TPoint PixelToMap(int px, int py)
-{
-  return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
-}
-
 namespace {
 
 // Checked before the cast, whose result would be undefined; NaN fails both comparisons.
@@ -20,22 +15,6 @@ int PixelOf(long double pixel)
     throw TFailure(InvalidOpMessage);
   return static_cast<int>(pixel);
 }
-
-} // namespace
-
-TPixel MapToPixel(TPoint p)
-{
-  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
-  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
-  return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
-}
-
-std::string ReadoutText(TPoint p)
-{
-  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
-}
-
-namespace {
 
 // Whether the centre of pixel (x, y) lies inside the ellipse inscribed in the box,
 // in integers: twice the offsets from the centre against the box's width and height.
@@ -55,6 +34,23 @@ void SetPixel(QImage& picture, int x, int y, QRgb colour)
 }
 
 } // namespace
+
+TPoint PixelToMap(int px, int py)
+{
+  return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
+}
+
+TPixel MapToPixel(TPoint p)
+{
+  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
+  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
+  return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
+}
+
+std::string ReadoutText(TPoint p)
+{
+  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
+}
 
 void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb brush)
 {

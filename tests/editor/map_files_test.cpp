@@ -7,8 +7,8 @@
 
 #include "editor/map_export.h"
 #include "editor_fixture.h"
-#include "mapdata/catalogue.h"
 #include "mapdata/file_access.h"
+#include "mapdata/text_lines.h"
 #include "named_case.h"
 
 namespace {
@@ -20,7 +20,11 @@ std::string Bytes(const std::filesystem::path& path)
 
 std::vector<std::string> ShippedNames()
 {
-  return SplitLines(Bytes(RUN_DIR "/maps/index.txt"));
+  const std::string catalogue = Bytes(RUN_DIR "/maps/index.txt");
+  std::vector<std::string> names;
+  for (std::string_view line : SplitLines(catalogue))
+    names.emplace_back(line);
+  return names;
 }
 
 const std::filesystem::path Built = RUN_DIR "/maps";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(ParseInteger, DecimalAndHexadecimalForms)
 {
   const struct { const char* text; std::int32_t value; } cases[] = {

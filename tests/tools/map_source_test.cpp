@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -61,9 +61,8 @@ TEST(ReadMapSource, ReadsTheSameUnderEitherSeparator)
   TWorkDir dir;
   dir.Write("tal.ini", GoodSource);
   const TSite read = ReadMapSource("tal.ini").sites[0];
-  SetDecimalSeparator(',');
+  const TSeparator comma(',');
   const TSite withComma = ReadMapSource("tal.ini").sites[0];
-  SetDecimalSeparator('.');
   EXPECT_EQ((std::vector<double>{read.x, read.y, read.w, read.gx, read.gy}),
             (std::vector<double>{withComma.x, withComma.y, withComma.w, withComma.gx,
                                  withComma.gy}));

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -68,12 +68,11 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   for (const TPoint& p : map.candidates)
     expected.insert(expected.end(), {p.x, p.y});
   for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
+    const TSeparator guard(separator);
     ResetProblem();
     ReadMapFile("k");
     EXPECT_EQ(StoreValues(), expected) << separator;
   }
-  SetDecimalSeparator('.');
   EXPECT_EQ(QImage("maps/k.bmp").size(), QSize(660, 660));
 }
 

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +16,7 @@
 #include <functional>
 #include <sstream>
 
-#include "model/number_text.h"
+#include "decimal_separator.h"
 #include "model/problem.h"
 #include "named_case.h"
 #include "ui/builtin_pictures.h"
@@ -157,6 +155,29 @@ TEST_F(Window, NamesEachBoxByItsLabel)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), pair.label);
   }
+}
+
+// A screen reader finds the map area as a picture named "Karte", described by the map
+// it shows and, after a press, by the readout too.
+TEST_F(Window, DescribesTheMapAreaToAssistiveTechnology)
+{
+  WriteStandardFiles();
+  Start();
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(Image0());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->role(), QAccessible::Graphic);
+  EXPECT_EQ(map->text(QAccessible::Name), "Karte");
+  EXPECT_EQ(map->text(QAccessible::Description), "Keine Karte gewählt");
+  Pick("quad");
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  PressMap({60, 600});
+  EXPECT_EQ(map->text(QAccessible::Description),
+            "Karte „quad“, angeklickt: (0.00 / 0.00)  ->  7.00");
+  // A map without a picture leaves the one shown, and the press's readout is gone.
+  Pick("nopic");
+  boxes.TakeTexts();
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ImageP())->text(QAccessible::Name), "Stecknadel");
 }
 
 // The control that has the keyboard focus, or the named control it belongs to.
@@ -506,15 +527,6 @@ TEST_F(Window, ShowsAMapNameInAnErrorBoxAsPlainText)
   EXPECT_EQ(boxes.boxes()[0].text, "Datei maps/<b>x</b>.bmp kann nicht geöffnet werden.");
 }
 
-class TSeparator {
-public:
-  explicit TSeparator(char separator) : previous_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-  ~TSeparator() { SetDecimalSeparator(previous_); }
-
-private:
-  char previous_;
-};
-
 TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
 {
   const TSeparator comma(',');
@@ -531,9 +543,9 @@ TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
   EXPECT_TRUE(Image0()->Picture() == Marked(QuadGround, {{120, 540}}));
 }
 
-// The listing is written in one go: a reset of 255 candidates, with the picture
-// reloaded and the two ties at the origin marked, takes a few milliseconds.
-TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
+// A reset of 255 candidates lists every one of them; how long it takes is measured in
+// bench/ (Button2Click).
+TEST_F(Window, ListsTwoHundredFiftyFiveCandidates)
 {
   WriteStandardFiles();
   std::string map = "[Orte]\r\nAnzahl=1\r\nA1_gauge=2\r\nA1_gauge_x=1\r\nA1_gauge_y=1\r\n"
@@ -548,50 +560,9 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
   dir.Write("maps/index.txt", "viele\r\n");
   Start();
   Pick("viele");
-
-  QElapsedTimer clock;
-  clock.start();
   Click(Button2());
-  const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(ListingLines().size(), 257);
   EXPECT_EQ(ListingLines().back(), " (5.00 / 8.00) | 13.00");
-  EXPECT_LT(elapsed, 200) << "milliseconds";
-  std::printf("255 candidates listed in %lld ms\n", static_cast<long long>(elapsed));
-}
-
-// Saves the window after choosing a map to the path named by VADO_SCREENSHOT. With
-// VADO_SCREENSHOT_RUN naming a folder of the program's files (000.bmp, cursor.bmp,
-// maps/), the first map of its catalogue is chosen instead of the fixture's. Both paths
-// are absolute, since the test runs in its own working directory.
-TEST_F(Window, Screenshot)
-{
-  const QByteArray run = qgetenv("VADO_SCREENSHOT_RUN");
-  const QByteArray path = qgetenv("VADO_SCREENSHOT");
-  for (const QByteArray& named : {run, path})
-    ASSERT_TRUE(named.isEmpty() || QDir::isAbsolutePath(named)) << named.toStdString();
-  QString map = "quad";
-  if (run.isEmpty()) {
-    WriteStandardFiles();
-    QImage picture = GridPicture(QuadGround);
-    for (QPoint site : {QPoint(120, 540), QPoint(240, 540)})
-      DrawEllipse(picture, site.x() - 4, site.y() - 4, site.x() + 5, site.y() + 5,
-                  qRgb(0, 0, 160), qRgb(0, 0, 160));
-    dir.Write("maps/quad.bmp", BitmapBytes(picture));
-    dir.Write("cursor.bmp", BitmapBytes(BuiltInPin()));
-  } else {
-    std::filesystem::copy(run.toStdString(), dir.path(),
-                          std::filesystem::copy_options::recursive);
-  }
-  Start();
-  if (!run.isEmpty())
-    map = ComboBox1()->itemText(0);
-  Pick(map);
-  PressMap({330, 330});
-  const QImage shot = form->grab().toImage();
-  EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(873, 669));
-  if (!path.isEmpty()) {
-    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG"));
-  }
 }
 
 } // namespace
