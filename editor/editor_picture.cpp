@@ -81,11 +81,7 @@ QImage EditorPicture(const TMapSource& source, const TMapState& state,
     if (selected >= 1 && selected <= int(source.sites.size()))
       DrawSelection(painter, source.sites[selected - 1]);
   }
-  if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive) {
-    for (int m = 0; m < state.verdict->minima.count; ++m) {
-      const TPixel at = MapToPixel(state.analysis.map.candidates[state.verdict->minima.number[m] - 1]);
-      DrawMarker(picture, at.px, at.py);
-    }
-  }
+  if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
+    MarkMinima(picture, state.verdict->minima);
   return picture;
 }

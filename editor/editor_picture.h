@@ -14,7 +14,9 @@ struct TEditorLayers {
   bool levels = true;
 };
 
-// selected numbers the site from 1; 0 for none.
+// selected numbers the site from 1; 0 for none. The markers are drawn at the candidates
+// in the problem store, where AnalyseAndEvaluate put them. Raises the picture's
+// failure for a map whose lines have no pixels (a site at x = 1E10).
 QImage EditorPicture(const TMapSource& source, const TMapState& state,
                      const TEditorLayers& layers, int selected);
 

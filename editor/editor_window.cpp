@@ -216,7 +216,16 @@ void TEditorWindow::Refresh()
 
 void TEditorWindow::Redraw()
 {
-  mapArea_->Show(EditorPicture(source_, state_, layers_, selected_), source_.sites, selected_);
+  QImage picture;
+  try {
+    picture = EditorPicture(source_, state_, layers_, selected_);
+  } catch (const TFailure& failure) {
+    picture = QImage(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    statusBar()->showMessage(Text("Die Karte lässt sich nicht zeichnen: " +
+                                  ErrorBoxText(failure.what())));
+  }
+  mapArea_->Show(picture, source_.sites, selected_);
 }
 
 void TEditorWindow::UpdateTitle()

@@ -40,8 +40,9 @@ int TMapArea::SiteAt(QPoint pixel) const
   int nearest = 0;
   double best = GrabRadius * GrabRadius;
   for (int i = 1; i <= int(sites_.size()); ++i) {
-    const TPixel at = MapToPixel({sites_[i - 1].x, sites_[i - 1].y});
-    const double dx = at.px - pixel.x(), dy = at.py - pixel.y();
+    // In doubles, since a site far off the map has no int pixel.
+    const double dx = OriginColumn + sites_[i - 1].x * PixelsPerUnit - pixel.x();
+    const double dy = OriginRow - sites_[i - 1].y * PixelsPerUnit - pixel.y();
     if (dx * dx + dy * dy <= best) {
       best = dx * dx + dy * dy;
       nearest = i;

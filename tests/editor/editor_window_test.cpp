@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -144,4 +145,15 @@ TEST_F(EditorTest, EveryControlHasAnAccessibleName)
       EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
     }
   }
+}
+
+TEST_F(EditorTest, ASiteWithoutPixelsIsReportedNotDrawn)
+{
+  OpenSites({Box(2, 2)});
+  TypeIntoCell(0, 1, "1E10");
+  EXPECT_EQ(window_.Source().sites[0].x, 1e10);
+  EXPECT_EQ(window_.statusBar()->currentMessage(),
+            "Die Karte lässt sich nicht zeichnen: Ungültige Gleitkommaoperation.");
+  ClickAt({5, 5});
+  EXPECT_EQ(window_.Source().sites.size(), 2u);
 }
