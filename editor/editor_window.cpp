@@ -170,8 +170,8 @@ void TEditorWindow::BuildMenus()
   }
 }
 
-QAction* TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString& name,
-                                 bool* shown)
+void TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString& name,
+                             bool* shown)
 {
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
@@ -181,12 +181,16 @@ QAction* TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString
     *shown = on;
     Redraw();
   });
-  return action;
 }
 
 void TEditorWindow::Edit(const QString& text, const TMapSource& after)
 {
-  undo_.push(new TSourceEdit(text, source_, after,
+  Push(text, source_, after);
+}
+
+void TEditorWindow::Push(const QString& text, const TMapSource& before, const TMapSource& after)
+{
+  undo_.push(new TSourceEdit(text, before, after,
                              [this](const TMapSource& source) { Apply(source); }));
 }
 
@@ -280,8 +284,7 @@ void TEditorWindow::FinishDrag(int site)
 {
   const TSite &before = dragStart_.sites[site - 1], &after = source_.sites[site - 1];
   if (before.x != after.x || before.y != after.y)
-    undo_.push(new TSourceEdit("Ort verschieben", dragStart_, source_,
-                               [this](const TMapSource& source) { Apply(source); }));
+    Push("Ort verschieben", dragStart_, source_);
 }
 
 void TEditorWindow::MoveSelected(int dx, int dy)

@@ -37,10 +37,12 @@ protected:
 
 private:
   void BuildMenus();
-  QAction* AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
+  void AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
 
   // Pushes the edit as one step to undo and shows its result.
   void Edit(const QString& text, const TMapSource& after);
+  // The same for an edit already shown, as a drag is while it goes on.
+  void Push(const QString& text, const TMapSource& before, const TMapSource& after);
   void Apply(const TMapSource& source);
   void Refresh();
   void Redraw();
