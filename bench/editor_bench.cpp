@@ -35,21 +35,37 @@ double Percentile(std::vector<double> values, double p)
   return values[std::size_t(p * double(values.size() - 1))];
 }
 
-// Each step moves A1 by a quarter to and fro, so that every step changes the map; the
-// steps are timed one by one for their median and 95th percentile. The move is sent to
-// the map area as the event loop delivers it, without the test library's waiting.
+// The first site and quarter step after which the map still has at most 255
+// candidates, so that each step of the drag ends in the program's verdict.
+std::pair<TSite, TPoint> KeptMove(const TMapSource& source)
+{
+  for (std::size_t i = 0; i < source.sites.size(); ++i)
+    for (TPoint step : {TPoint{0.25, 0}, TPoint{-0.25, 0}, TPoint{0, 0.25}, TPoint{0, -0.25}}) {
+      std::vector<TSite> moved = source.sites;
+      moved[i].x += step.x;
+      moved[i].y += step.y;
+      LoadSites(moved);
+      if (AnalyseMap().refusals.empty())
+        return {source.sites[i], step};
+    }
+  return {source.sites[0], {0.25, 0}};
+}
+
+// Each step moves the site by a quarter to and fro, so that every step changes the map;
+// the steps are timed one by one for their median and 95th percentile. The move is sent
+// to the map area as the event loop delivers it, without the test library's waiting.
 void BM_DragStep(benchmark::State& state)
 {
   window->OpenFile(GrossPath);
   auto* area = window->findChild<TMapArea*>("mapArea");
-  const TSite a1 = window->Source().sites[0];
+  const auto [a1, step] = KeptMove(window->Source());
   QTest::mousePress(area, Qt::LeftButton, {}, Pixel({a1.x, a1.y}));
   std::vector<double> steps;
   bool away = false;
   for (auto _ : state) {
     away = !away;
     const auto start = std::chrono::steady_clock::now();
-    const QPointF at = Pixel({a1.x + (away ? 0.25 : 0), a1.y});
+    const QPointF at = Pixel({a1.x + (away ? step.x : 0), a1.y + (away ? step.y : 0)});
     QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
@@ -57,9 +73,9 @@ void BM_DragStep(benchmark::State& state)
     steps.push_back(std::chrono::duration<double, std::milli>(
                       std::chrono::steady_clock::now() - start).count());
   }
+  if (!window->State().verdict || window->State().curves.curves.empty())
+    state.SkipWithError("gross was not dragged with its verdict and level curves");
   QTest::mouseRelease(area, Qt::LeftButton, {}, Pixel({a1.x, a1.y}));
-  if (window->State().analysis.map.candidates.size() != 255 || window->State().curves.curves.empty())
-    state.SkipWithError("gross was not dragged with its level curves");
   state.counters["median_ms"] = Percentile(steps, 0.5);
   state.counters["p95_ms"] = Percentile(steps, 0.95);
 }

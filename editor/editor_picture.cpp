@@ -35,7 +35,11 @@ QPointF LabelPlace(const TLevelCurve& curve)
 void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
 {
   const QFont font = PictureFont(11, false);
-  painter.setPen(QPen(LevelColour, 1));
+  // A cosmetic pen takes the rasteriser's fast path for thin lines, which matters for
+  // the thousands of short pieces redrawn on every step of a drag.
+  QPen pen(LevelColour, 1);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
   QList<QLineF> lines;
   for (const TLevelCurve& curve : curves.curves) {
     lines.clear();

@@ -26,16 +26,20 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
   state.analysis = AnalyseMap();
   if (const std::string fault = TitleFault(source.title); !fault.empty())
     state.analysis.refusals.insert(state.analysis.refusals.begin(), fault);
-  const std::vector<TPoint>& candidates = state.analysis.map.candidates;
-  if (!state.analysis.sitesSound || candidates.size() > MaxSlots)
+  if (!state.analysis.sitesSound)
     return state;
-  LoadCandidates(candidates);
   try {
-    TNoListing listing;
-    state.verdict = Evaluate(listing);
-    if (state.verdict->minima.count > 0)
-      state.minimum = Candidates[state.verdict->minima.number[0]].value;
+    // The level curves need no candidates, so they are shown even for a map with more
+    // than the program holds.
     state.curves = LevelCurves(state.analysis.map.lines);
+    const std::vector<TPoint>& candidates = state.analysis.map.candidates;
+    if (candidates.size() <= MaxSlots) {
+      LoadCandidates(candidates);
+      TNoListing listing;
+      state.verdict = Evaluate(listing);
+      if (state.verdict->minima.count > 0)
+        state.minimum = Candidates[state.verdict->minima.number[0]].value;
+    }
   } catch (const TFailure& failure) {
     state.verdict.reset();
     state.curves = {};
