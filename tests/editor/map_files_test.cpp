@@ -2,10 +2,17 @@
 // byte, and saved as a source builds to the same map; a built map opens through the
 // program's reader; the catalogue and name rules; the overwrite and unsaved prompts.
 #include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QProcess>
 #include <filesystem>
 
+#include "editor/export_dialog.h"
 #include "editor/map_export.h"
+#include "editor/program_start.h"
 #include "editor_fixture.h"
 #include "mapdata/file_access.h"
 #include "mapdata/text_lines.h"
@@ -170,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(
   testing::Values(TPromptCase{{"NewCancelled"}, "actionNew", "Abbrechen", true, false},
                   TPromptCase{{"NewDiscarding"}, "actionNew", "Verwerfen", false, false},
                   TPromptCase{{"NewSaving"}, "actionNew", "Speichern", false, true},
+                  TPromptCase{{"OpenCancelled"}, "actionOpen", "Abbrechen", true, false},
                   TPromptCase{{"CloseCancelled"}, "close", "Abbrechen", true, false},
                   TPromptCase{{"CloseSaving"}, "close", "Speichern", true, true}),
   CaseName);
+
+TEST(ExportDialog, RefusesABadNameAsItIsTyped)
+{
+  TExportDialog dialog("karte", "ordner");
+  auto* name = dialog.findChild<QLineEdit*>("exportName");
+  auto* accept = dialog.findChild<QPushButton*>("exportAccept");
+  EXPECT_TRUE(accept->isEnabled());
+  QTest::keyClicks(name, " 2");
+  EXPECT_FALSE(accept->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Zeichen „ “"));
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_TRUE(accept->isEnabled());
+  EXPECT_EQ(dialog.Name(), "karte");
+  EXPECT_EQ(dialog.Folder(), "ordner");
+}
+
+// The program that "Im Programm ansehen" starts is the one built beside the editor.
+TEST(ProgramStart, FindsTheProgramBesideTheEditor)
+{
+  EXPECT_EQ(ProgramFile(), QFileInfo(PROGRAM_PATH).canonicalFilePath());
+}
