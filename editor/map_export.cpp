@@ -17,23 +17,6 @@ bool Cp1252Letter(QChar c)
   return c.isLetter() && Utf8ToCp1252(QString(c).toStdString()) != "?";
 }
 
-// Through a new file renamed over the old one, so that a full disk cannot leave the
-// user's catalogue cut short.
-void ReplaceFile(const std::string& path, const std::string& bytes)
-{
-  const std::string fresh = path + ".neu";
-  std::error_code failed;
-  if (!WriteFileBytes(fresh, bytes)) {
-    std::filesystem::remove(fresh, failed);
-    throw FileCreateError(path);
-  }
-  std::filesystem::rename(fresh, path, failed);
-  if (failed) {
-    std::filesystem::remove(fresh, failed);
-    throw FileCreateError(path);
-  }
-}
-
 } // namespace
 
 QString MapNameFault(const QString& name)
@@ -92,8 +75,8 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
     catalogue = *bytes;
   }
   const std::string written = CatalogueWithName(catalogue, source.name);
-  if (written != catalogue)
-    ReplaceFile(path, written);
+  if (written != catalogue && !ReplaceFileBytes(path, written))
+    throw FileCreateError(path);
 }
 
 QString DefaultMapFolder()

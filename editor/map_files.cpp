@@ -25,6 +25,6 @@ TOpenedMap OpenMap(const std::string& path)
 
 void SaveSource(const TMapSource& source, const std::string& path)
 {
-  if (!WriteFileBytes(path, SourceText(source)))
+  if (!ReplaceFileBytes(path, SourceText(source)))
     throw FileCreateError(path);
 }

@@ -16,5 +16,6 @@ struct TOpenedMap {
 };
 TOpenedMap OpenMap(const std::string& path);
 
-// Writes the source text, raising the file-create failure when that fails.
+// Writes the source text in place of the file, which stays as it was when that fails
+// (raising the file-create failure).
 void SaveSource(const TMapSource& source, const std::string& path);

@@ -203,3 +203,16 @@ TEST(ProgramStart, FindsTheProgramBesideTheEditor)
 {
   EXPECT_EQ(ProgramFile(), QFileInfo(PROGRAM_PATH).canonicalFilePath());
 }
+
+TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
+{
+  OpenSites({{2, 2, 1, GaugeBox, 1, 1}});
+  const std::string saved = Bytes("karte.ini");
+  ClickAt({5, 5});
+  // The new text cannot be written beside the file, where a folder stands in its way.
+  std::filesystem::create_directories("karte.ini.neu");
+  const QStringList asked = Answering({"OK"}, [&] { EXPECT_FALSE(window_.SaveTo("karte.ini")); });
+  EXPECT_EQ(asked, QStringList{"Datei karte.ini kann nicht erstellt werden."});
+  EXPECT_EQ(Bytes("karte.ini"), saved);
+  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+}
