@@ -157,3 +157,16 @@ TEST_F(EditorTest, ASiteWithoutPixelsIsReportedNotDrawn)
   ClickAt({5, 5});
   EXPECT_EQ(window_.Source().sites.size(), 2u);
 }
+
+TEST_F(EditorTest, EachLayerOfTheViewMenuCanBeSwitchedOff)
+{
+  OpenSites({Box(2, 2), {6, 5, 2, GaugeDiamond, 1, 1}});
+  const QImage all = Area()->grab().toImage();
+  for (const char* layer : {"layerGrid", "layerAxes", "layerLines", "layerFigures",
+                            "layerCandidates", "layerSites", "layerMinima", "layerLevels"}) {
+    Action(layer)->trigger();
+    EXPECT_NE(Area()->grab().toImage(), all) << layer;
+    Action(layer)->trigger();
+    EXPECT_EQ(Area()->grab().toImage(), all) << layer;
+  }
+}
