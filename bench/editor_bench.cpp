@@ -69,7 +69,8 @@ void BM_DragStep(benchmark::State& state)
     QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
-    area->repaint();
+    // Paints what changed (map area, table cells, panel), as the event loop does.
+    QCoreApplication::processEvents();
     steps.push_back(std::chrono::duration<double, std::milli>(
                       std::chrono::steady_clock::now() - start).count());
   }
@@ -85,7 +86,7 @@ void BM_OpenAndDraw(benchmark::State& state)
 {
   for (auto _ : state) {
     window->OpenFile(GrossPath);
-    window->repaint();
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(BM_OpenAndDraw)->Unit(benchmark::kMillisecond);
