@@ -92,3 +92,27 @@ TEST(BuildMap, WarnsForACandidateThatHadToBeRounded)
   EXPECT_EQ(map.warnings[0], "Der Schnittpunkt P4 (0.33 / -0.33) lässt sich nicht exakt "
                              "schreiben, Gleichstände an ihm können verloren gehen");
 }
+
+TEST(AnalyseMap, ListsEveryRefusalWithoutRaising)
+{
+  const auto refusals = [](const std::vector<TSite>& sites) {
+    LoadSites(sites);
+    return AnalyseMap().refusals;
+  };
+  // 256 candidates and, for a positive sum, a minimum far to the right of the area.
+  std::vector<TSite> crowded = DiamondGrid(16, 0);
+  crowded.push_back(Diamond(15, 5, 40));
+  EXPECT_EQ(refusals(crowded),
+            (std::vector<std::string>{
+              "Die Karte hat 256 Schnittpunkte im Kartenbereich, mehr als 255",
+              "Das Minimum liegt bei (15.00 / 5.00) außerhalb des Kartenbereichs"}));
+  EXPECT_EQ(BuildFailure(crowded), refusals(crowded).front());
+
+  // A faulty gauge keeps the objective from being evaluated at all, which with a zero
+  // extent would fail.
+  EXPECT_EQ(refusals({Box(1, 1, 1, 0, 1), Diamond(2, 2, 1), {3, 3, 1, 7, 1, -1}}),
+            (std::vector<std::string>{"Die Ausdehnung A1_gauge_x muss größer als 0 sein",
+                                      "Die Gauge-Art A3_gauge = 7 ist weder 1 (Kasten) noch 2 (Raute)",
+                                      "Die Ausdehnung A3_gauge_y muss größer als 0 sein"}));
+  EXPECT_TRUE(refusals({Box(3, 3, 2), Diamond(6, 6, -1)}).empty());
+}

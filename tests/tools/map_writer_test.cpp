@@ -96,3 +96,21 @@ TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
     EXPECT_EQ(WriteFailure(source, map), "Datei maps/k.ini kann nicht erstellt werden");
   }
 }
+
+TEST(SourceText, ReadsBackAsTheSameSource)
+{
+  TWorkDir dir;
+  TMapSource source = SmallSource();
+  source.title = "Größe: 2,5 €";
+  const std::string text = SourceText(source);
+  EXPECT_TRUE(text.starts_with("[Karte]\r\nTitel=Gr\xF6\xDF" "e: 2,5 \x80\r\n\r\n[Orte]\r\nAnzahl=2\r\nA1_x=25E-1\r\n"));
+  dir.Write("k.ini", text);
+  const TMapSource read = ReadMapSource("k.ini");
+  EXPECT_EQ(read.title, source.title);
+  ASSERT_EQ(read.sites.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const TSite &a = read.sites[i], &b = source.sites[i];
+    EXPECT_EQ((std::vector<double>{a.x, a.y, a.w, double(a.kind), a.gx, a.gy}),
+              (std::vector<double>{b.x, b.y, b.w, double(b.kind), b.gx, b.gy}));
+  }
+}
