@@ -1,6 +1,7 @@
 // Loaded with QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS=vadoinspector, it waits for the
 // program's window to be shown, so that a script can look at a program without a screen:
-// - by default it prints the caption and the chooser's entries, one a line, and quits;
+// - by default it prints the caption and the map chooser's entries (where the window has
+//   one), one a line, and quits;
 // - with VADO_SCREENSHOT naming a PNG file, it does the steps of VADO_STEPS on the window
 //   as a user would, saves the window as that picture and quits. Steps are separated by
 //   ";": "choose CONTROL TEXT" picks an entry from a combo box's list, "press CONTROL X Y"
@@ -19,7 +20,7 @@ namespace {
 void Report(QWidget* window, QComboBox* chooser)
 {
   std::printf("Fenster: %s\n", qPrintable(window->windowTitle()));
-  for (int i = 0; i < chooser->count(); ++i)
+  for (int i = 0; chooser != nullptr && i < chooser->count(); ++i)
     std::printf("Karte: %s\n", qPrintable(chooser->itemText(i)));
   std::fflush(stdout);
   QCoreApplication::exit(0);
@@ -105,12 +106,9 @@ public:
         if (!window->isVisible() || qobject_cast<QDialog*>(window) != nullptr ||
             QApplication::activePopupWidget() != nullptr)
           continue;
-        auto* chooser = window->findChild<QComboBox*>("ComboBox1");
-        if (screenshot.isEmpty() && chooser == nullptr)
-          continue;
         timer->stop();
         if (screenshot.isEmpty())
-          Report(window, chooser);
+          Report(window, window->findChild<QComboBox*>("ComboBox1"));
         else
           Screenshot(window, screenshot);
         return;
