@@ -1,8 +1,10 @@
 #include "tools/map_picture.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -110,16 +112,25 @@ void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
 // A white halo keeps the label readable across lines and grid. The text is drawn, not
 // outlined into a path: outlines of a font depend on what the process drew with it
 // before, so a map drawn by the editor would differ from the same map drawn by the tool.
+// The text is shaped once into glyphs and those drawn ten times, since shaping is most of
+// what a drawText costs.
 void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
 {
-  const QPointF at = centre + QPointF(9, -9);
-  painter.setFont(PictureFont(13, true));
+  QTextLayout layout(text, PictureFont(13, true));
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The glyphs stand on the line's baseline, an ascent below the layout's top.
+  const QPointF at = centre + QPointF(9, -9 - line.ascent());
+  const QList<QGlyphRun> runs = layout.glyphRuns();
   painter.setPen(Qt::white);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      painter.drawText(at + QPointF(dx, dy), text);
+      for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(at + QPointF(dx, dy), run);
   painter.setPen(colour);
-  painter.drawText(at, text);
+  for (const QGlyphRun& run : runs)
+    painter.drawGlyphRun(at, run);
 }
 
 void DrawSite(QPainter& painter, const TSite& s, int site)
