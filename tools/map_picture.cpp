@@ -1,8 +1,10 @@
 #include "tools/map_picture.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -110,16 +112,25 @@ void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
 // A white halo keeps the label readable across lines and grid. The text is drawn, not
 // outlined into a path: outlines of a font depend on what the process drew with it
 // before, so a map drawn by the editor would differ from the same map drawn by the tool.
+// The text is shaped once into glyphs and those drawn ten times, since shaping is most of
+// what a drawText costs.
 void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
 {
-  const QPointF at = centre + QPointF(9, -9);
-  painter.setFont(PictureFont(13, true));
+  QTextLayout layout(text, PictureFont(13, true));
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The glyphs stand on the line's baseline, an ascent below the layout's top.
+  const QPointF at = centre + QPointF(9, -9 - line.ascent());
+  const QList<QGlyphRun> runs = layout.glyphRuns();
   painter.setPen(Qt::white);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      painter.drawText(at + QPointF(dx, dy), text);
+      for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(at + QPointF(dx, dy), run);
   painter.setPen(colour);
-  painter.drawText(at, text);
+  for (const QGlyphRun& run : runs)
+    painter.drawGlyphRun(at, run);
 }
 
 void DrawSite(QPainter& painter, const TSite& s, int site)
@@ -129,6 +140,34 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
   painter.setBrush(SiteColour(site));
   painter.drawEllipse(centre, 6, 6);
   DrawLabel(painter, centre, "A" + QString::number(site), SiteColour(site).darker(130));
+}
+
+// Grid, title and axes, which do not depend on the sites. The last one drawn is kept, so
+// that each step of a drag in the editor copies it rather than set its text again; the
+// sites' layers are drawn onto the copy exactly as onto a fresh one.
+QImage Background(const std::string& title, bool grid, bool axes)
+{
+  static std::string keptTitle;
+  static bool keptGrid = false, keptAxes = false;
+  static QImage kept;
+  if (!kept.isNull() && keptTitle == title && keptGrid == grid && keptAxes == axes)
+    return kept;
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    if (grid)
+      DrawGrid(painter, GridColour);
+    DrawTitle(painter, title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (axes)
+      DrawAxes(painter);
+  }
+  keptTitle = title;
+  keptGrid = grid;
+  keptAxes = axes;
+  kept = picture;
+  return picture;
 }
 
 } // namespace
@@ -144,15 +183,9 @@ QFont PictureFont(int pixels, bool bold)
 
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
 {
-  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = Background(source.title, layers.grid, layers.axes);
   QPainter painter(&picture);
-  if (layers.grid)
-    DrawGrid(painter, GridColour);
-  DrawTitle(painter, source.title);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (layers.axes)
-    DrawAxes(painter);
   if (layers.lines)
     for (const TLine& line : map.lines)
       DrawLine(painter, line);
