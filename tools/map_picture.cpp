@@ -142,34 +142,6 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
   DrawLabel(painter, centre, "A" + QString::number(site), SiteColour(site).darker(130));
 }
 
-// Grid, title and axes, which do not depend on the sites. The last one drawn is kept, so
-// that each step of a drag in the editor copies it rather than set its text again; the
-// sites' layers are drawn onto the copy exactly as onto a fresh one.
-QImage Background(const std::string& title, bool grid, bool axes)
-{
-  static std::string keptTitle;
-  static bool keptGrid = false, keptAxes = false;
-  static QImage kept;
-  if (!kept.isNull() && keptTitle == title && keptGrid == grid && keptAxes == axes)
-    return kept;
-  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  {
-    QPainter painter(&picture);
-    if (grid)
-      DrawGrid(painter, GridColour);
-    DrawTitle(painter, title);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (axes)
-      DrawAxes(painter);
-  }
-  keptTitle = title;
-  keptGrid = grid;
-  keptAxes = axes;
-  kept = picture;
-  return picture;
-}
-
 } // namespace
 
 QFont PictureFont(int pixels, bool bold)
@@ -183,9 +155,15 @@ QFont PictureFont(int pixels, bool bold)
 
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
 {
-  QImage picture = Background(source.title, layers.grid, layers.axes);
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
   QPainter painter(&picture);
+  if (layers.grid)
+    DrawGrid(painter, GridColour);
+  DrawTitle(painter, source.title);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (layers.axes)
+    DrawAxes(painter);
   if (layers.lines)
     for (const TLine& line : map.lines)
       DrawLine(painter, line);
