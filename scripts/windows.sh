@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The Windows build, made here: mingw-w64 and a static Qt built from Debian's own source
+# of the Qt the Linux build uses, both kept in a cache outside the clone; then the
+# programs, the test suite under Wine, the comparison of "mapmaker show" with Linux, a
+# screenshot of the window under Xvfb, the portable ZIP and the NSIS installer with its
+# silent install test. Every stage prints its time; the last line counts the checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+cache=/var/cache/vadoredizavoz
+wine=/usr/lib/wine/wine64
+host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
+
+stage() {  # stage NAME COMMAND...
+  local start=$SECONDS
+  echo "=== windows: $1"
+  "${@:2}"
+  echo "=== windows: $1: $((SECONDS - start)) s"
+}
+
+# Qt's configuration for Windows: the static libraries of Core, Gui, Widgets and Test
+# with the Windows and the offscreen platform plugins (the latter needs FreeType, bundled
+# like zlib, libpng, PCRE2 and HarfBuzz), everything else left out, so that a machine
+# without the cache builds it in well under an hour on two cores.
+qt_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir
+  -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_freetype=OFF
+)
+qt_patches=(scripts/windows/qt-no-wintab.patch scripts/windows/qt-no-opengl.patch)
+qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+qt_key=$( { echo "${qt_flags[*]}"; cat "${qt_patches[@]}" cmake/mingw-w64.cmake; } | sha256sum | cut -c1-12)
+qt_prefix=$cache/qt-$qt_version-$qt_key
+
+# apt-get with a sources list and package lists of its own, so that fetching a source
+# package leaves the machine's apt configuration and its binary package lists alone.
+private_apt() {
+  local dir=$cache/apt
+  mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
+  cat > "$dir/sources.list.d/debian-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/sources.list.d"
+            -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache")
+  apt-get "${apt_opts[@]}" update -qq
+}
+
+# Builds Qt into $qt_prefix unless it is there already; the mark "complete" is written
+# last, so a build that stopped half way is made again.
+qt_build() {
+  if [ -f "$qt_prefix/complete" ]; then
+    echo "Qt $qt_version aus dem Zwischenspeicher: $qt_prefix"
+    return
+  fi
+  local work=$cache/qt-build-$qt_key
+  rm -rf "$work" && mkdir -p "$work" && cd "$work"
+  private_apt
+  apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$qt_version"
+  dpkg-source -x -q qt6-base_*.dsc source
+  for patch in "${qt_patches[@]}"; do patch -d source -p1 -s < "$repo/$patch"; done
+  cmake -G Ninja -S source -B build -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_flags[@]}" > configure.log
+  nice -n 19 cmake --build build > build.log
+  rm -rf "$qt_prefix"
+  cmake --install build > install.log
+  touch "$qt_prefix/complete"
+  cd "$repo" && rm -rf "$work"
+}
+
+stage "Pakete" bash scripts/install-deps.sh windows
+stage "Qt $qt_version für Windows" qt_build
