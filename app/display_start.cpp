@@ -62,10 +62,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
+// A Windows session always has its desktop; only X11 and Wayland are named by variables.
 void RequireDisplay()
 {
+#ifndef Q_OS_WIN
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
     Exit(QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)"));
+#endif
 }
 
 void CatchDisplayFailure()

@@ -3,7 +3,7 @@
 // with one German line on stderr and exit status 1, instead of Qt's abort.
 #pragma once
 
-// Ends the program when no display is named at all.
+// Ends the program when no display is named at all; on Windows there always is one.
 void RequireDisplay();
 
 // Holds back Qt's messages while the application object opens the display; a fatal one

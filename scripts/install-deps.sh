@@ -17,7 +17,7 @@ for task in "$@"; do
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
     windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev
                         xz-utils perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        wine64 xvfb xauth x11-apps netpbm fonts-liberation nsis zip unzip) ;;
+                        wine64 xvfb xauth x11-apps x11-utils xdotool netpbm fonts-liberation nsis zip unzip) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
   esac
 done

@@ -84,5 +84,72 @@ qt_build() {
   cd "$repo" && rm -rf "$work"
 }
 
+# GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
+gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
+gtest_prefix=$cache/gtest-$gtest_version-$(sha256sum < cmake/mingw-w64.cmake | cut -c1-12)
+
+gtest_build() {
+  [ -f "$gtest_prefix/complete" ] && return
+  local work
+  work=$(mktemp -d)
+  cmake -G Ninja -S /usr/src/googletest -B "$work" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" > /dev/null
+  nice -n 19 cmake --build "$work" > /dev/null
+  rm -rf "$gtest_prefix"
+  cmake --install "$work" > /dev/null
+  touch "$gtest_prefix/complete"
+  rm -rf "$work"
+}
+
+# The Windows build's data comes from the Linux map tool, which also gives the text the
+# Windows one is compared with.
+linux_build() {
+  cmake --preset release > /dev/null
+  nice -n 19 cmake --build --preset release --target mapmaker data
+}
+
+# A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
+# the windows, removed at the end. Wine has neither "MS Sans Serif" nor "Courier New";
+# Liberation Sans and Liberation Mono, which have their metrics, answer to their names.
+wine_start() {
+  WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
+  export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WINEPREFIX/display" 2> /dev/null &
+  xvfb_pid=$!
+  trap wine_end EXIT
+  until [ -s "$WINEPREFIX/display" ]; do sleep 0.1; done
+  export DISPLAY=:$(cat "$WINEPREFIX/display")
+  "$wine" wineboot -i > /dev/null 2>&1
+  cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" "Liberation Sans"
+  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "Courier New" "Liberation Mono"
+  wine_separator .
+}
+
+wine_end() {
+  /usr/lib/wine/wineserver -k 2> /dev/null || true
+  kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+
+wine_reg() {  # wine_reg KEY NAME VALUE
+  "$wine" reg add "$1" /v "$2" /d "$3" /f > /dev/null 2>&1
+}
+
+# The decimal separator of the regional settings, as a Windows user sets it.
+wine_separator() {
+  wine_reg 'HKCU\Control Panel\International' sDecimal "$1"
+}
+
+windows_build() {
+  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix
+  cmake --preset windows > /dev/null
+  nice -n 19 cmake --build --preset windows
+}
+
 stage "Pakete" bash scripts/install-deps.sh windows
 stage "Qt $qt_version für Windows" qt_build
+stage "GoogleTest $gtest_version für Windows" gtest_build
+stage "Linux: mapmaker und die Karten" linux_build
+wine_start
+stage "Programme für Windows" windows_build
