@@ -147,9 +147,55 @@ windows_build() {
   nice -n 19 cmake --build --preset windows
 }
 
+# The suite under Wine, its counts kept for the closing line.
+suite() {
+  ctest --preset windows -j2 2>&1 | tee build-windows/suite.log
+  suite_total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' build-windows/suite.log)
+  suite_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' build-windows/suite.log)
+  suite_skipped=$(grep -c '(Skipped)$' build-windows/suite.log || true)
+  # Without ctest's summary the suite did not run to its end.
+  [ -n "$suite_total" ] || { suite_total=1 suite_failed=1; }
+  [ "$suite_failed" -eq 0 ]
+}
+
+# The portable ZIP and the installer, and the ZIP's layout: the programs beside the
+# pictures and maps\, in one folder.
+packages() {
+  rm -rf build-windows/package build-windows/portable
+  (cd build-windows && cpack -B package > /dev/null) || return 1
+  unzip -q build-windows/package/vadoredizavoz-*-windows.zip -d build-windows/portable || return 1
+  local top=build-windows/portable/vadoredizavoz-$project_version-windows
+  for file in vadoredizavoz.exe mapmaker.exe 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
+    [ -f "$top/$file" ] || { echo "ZIP: $file fehlt"; return 1; }
+  done
+  ls -l build-windows/package/vadoredizavoz-*-windows.{zip,exe}
+}
+
+passed=0 failed=0
+check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, the run goes on
+  if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== windows: $1: FEHLER"; fi
+}
+
+total_start=$SECONDS
 stage "Pakete" bash scripts/install-deps.sh windows
 stage "Qt $qt_version für Windows" qt_build
 stage "GoogleTest $gtest_version für Windows" gtest_build
 stage "Linux: mapmaker und die Karten" linux_build
 wine_start
 stage "Programme für Windows" windows_build
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+
+suite_total=0 suite_failed=0 suite_skipped=0
+stage "Testsuite unter Wine" suite || true
+check "mapmaker.exe show gegen Linux, Punkt und Komma" \
+  bash tests/windows/show_compare.sh build/mapmaker build-windows/mapmaker.exe build/run/maps
+check "ZIP und Installer" packages
+check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
+  "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png
+check "Installer still unter Wine" bash tests/windows/installer_test.sh \
+  build-windows/package/vadoredizavoz-$project_version-windows.exe build/run
+passed=$((passed + suite_total - suite_failed - suite_skipped))
+failed=$((failed + suite_failed))
+echo "=== windows: alles: $((SECONDS - total_start)) s"
+echo "windows: $passed passed, $failed failed, $suite_skipped skipped under Wine"
+[ "$failed" -eq 0 ]
