@@ -48,6 +48,9 @@ mount_into() {  # mount_into TARGET MOUNT-ARGUMENTS...
   mount "${@:2}" "$root$1"
   mounts+=("$root$1")
 }
+# The root is a mount point of its own, as on a machine, so that a mount namespace made
+# inside it can be made private.
+mount_into "" --bind "$root"
 mount_into /proc -t proc proc
 mount_into /sys -t sysfs sysfs
 mount_into /dev --bind /dev

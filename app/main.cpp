@@ -2,14 +2,13 @@
 // window is closed. The program works in whatever folder it is started in.
 #include <QApplication>
 
-#include "app/display_start.h"
+#include "ui/display_start.h"
 #include "ui/main_window.h"
 #include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
 {
-  RequireDisplay();
-  CatchDisplayFailure();
+  CatchDisplayFailure("vadoredizavoz");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
   UseSystemDecimalSeparator();

@@ -1,4 +1,4 @@
-#include "app/display_start.h"
+#include "ui/display_start.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -10,6 +10,7 @@
 
 namespace {
 
+const char* programName = "";
 QtMessageHandler previousHandler = nullptr;
 QStringList heldMessages;
 QString unreachableDisplay;  // "DISPLAY=:1": the display that did not answer
@@ -22,7 +23,7 @@ bool IsSet(const char* name)
 
 [[noreturn]] void Exit(const QString& cause)
 {
-  std::fprintf(stderr, "vadoredizavoz: %s\n", cause.toLocal8Bit().constData());
+  std::fprintf(stderr, "%s: %s\n", programName, cause.toLocal8Bit().constData());
   std::fflush(stderr);
   // Qt aborts after a fatal message returns; the program stops here instead.
   std::_Exit(1);
@@ -62,17 +63,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-// A Windows session always has its desktop; only X11 and Wayland are named by variables.
-void RequireDisplay()
+void CatchDisplayFailure(const char* program)
 {
+  programName = program;
+  // A Windows session always has its desktop; only X11 and Wayland are named by variables.
 #ifndef Q_OS_WIN
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
     Exit(QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)"));
 #endif
-}
-
-void CatchDisplayFailure()
-{
   previousHandler = qInstallMessageHandler(HoldMessage);
 }
 
