@@ -5,9 +5,8 @@
 #pragma once
 
 // Ends the program at once when no display is named at all (on Linux; Windows always
-// has its desktop); otherwise holds back Qt's
-// messages while the application object opens the display, and ends the program with
-// the line for its cause when Qt gives up.
+// has its desktop); otherwise holds back Qt's messages while the application object
+// opens the display, and ends the program with the line for its cause when Qt gives up.
 void CatchDisplayFailure(const char* program);
 
 // The display is open: the messages held back are printed and Qt's own handler returns.
