@@ -42,9 +42,11 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "Delete \"$INSTDIR\\temp.ini\"\n  DeleteRegKey HKCU \"Software\\Vadoredizavoz\"")
 
 # CMake's installer template asks for administrator rights and, for administrators,
-# installs for all users; this one installs for the user who runs it.
+# installs for all users; this one installs for the user who runs it. The installer is a
+# 64-bit program like the one it installs.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
-string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" template "${template}")
+string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user\n  Target amd64-unicode"
+       template "${template}")
 string(REPLACE "SetShellVarContext all" "SetShellVarContext current" template "${template}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
