@@ -16,7 +16,7 @@ for task in "$@"; do
     fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev clang) ;;
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
     windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev
-                        xz-utils perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                        xz-utils patch perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine64 xvfb xauth x11-apps x11-utils xdotool netpbm fonts-liberation nsis zip unzip) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
   esac

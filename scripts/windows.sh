@@ -19,6 +19,9 @@ stage() {  # stage NAME COMMAND...
   echo "=== windows: $1: $((SECONDS - start)) s"
 }
 
+total_start=$SECONDS
+stage "Pakete" bash scripts/install-deps.sh windows
+
 # Qt's configuration for Windows: the static libraries of Core, Gui, Widgets and Test
 # with the Windows and the offscreen platform plugins (the latter needs FreeType, bundled
 # like zlib, libpng, PCRE2 and HarfBuzz), everything else left out, so that a machine
@@ -176,8 +179,6 @@ check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, t
   if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== windows: $1: FEHLER"; fi
 }
 
-total_start=$SECONDS
-stage "Pakete" bash scripts/install-deps.sh windows
 stage "Qt $qt_version für Windows" qt_build
 stage "GoogleTest $gtest_version für Windows" gtest_build
 stage "Linux: mapmaker und die Karten" linux_build
