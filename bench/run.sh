@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh tests
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVADO_BENCHMARKS=ON > /dev/null
-ninja -C build-bench -j2 model_bench mapdata_bench window_bench startup_bench
+ninja -C build-bench -j2 model_bench mapdata_bench window_bench editor_bench startup_bench
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -14,7 +14,7 @@ trap 'rm -rf "$out"' EXIT
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$out}"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
-for bench in model_bench mapdata_bench window_bench; do
+for bench in model_bench mapdata_bench window_bench editor_bench; do
   echo "== $bench" >&2
   build-bench/$bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true \
@@ -64,6 +64,10 @@ awk -F, '
     under("Image0MouseDown, to the repaint", "BM_Image0MouseDown", 1000)
     under("Button1Click (apply), to the repaint", "BM_ButtonClick/Button1", 10000)
     under("Button2Click (reset), to the repaint", "BM_ButtonClick/Button2", 10000)
+    under("Kartenwerkstatt: a drag step on gross, to the repaint", "BM_DragStep/iterations:200", 16000)
+    under("Kartenwerkstatt: opening gross and drawing it", "BM_OpenAndDraw", 50000)
+    bench("Level curves of gross", "BM_LevelCurves")
+    bench("f at every pixel of gross", "BM_ObjectiveAtEveryPixel")
     bench("Start-up to the shown window: bare window", "start:bare_window")
     bench("Start-up to the shown window: toolkit floor", "start:toolkit_floor")
     within("Start-up to the shown window: program", "start:vadoredizavoz",
@@ -85,6 +89,6 @@ awk -F, '
       }
     }
   }
-' "$out"/model_bench.csv "$out"/mapdata_bench.csv "$out"/window_bench.csv "$out"/startup.csv
+' "$out"/model_bench.csv "$out"/mapdata_bench.csv "$out"/window_bench.csv "$out"/editor_bench.csv "$out"/startup.csv
 echo
 echo "CPU time of a start-up runs to the program's end, the window shown and closed again."

@@ -3,7 +3,6 @@
 // bytes, and there must be one entry per line end (plus an unended last line).
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "fuzz/fuzz_support.h"
 #include "mapdata/catalogue.h"
 #include "mapdata/cp1252.h"
-#include "mapdata/file_access.h"
 
 namespace {
 
@@ -44,14 +42,12 @@ bool IsUtf8(std::string_view text)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   EnterPrivateFolder();
-  std::filesystem::create_directory("maps");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes(CataloguePath, bytes), "the input could not be written");
+  std::string_view bytes = WriteInput(CataloguePath, data, size);
   const std::vector<std::string> entries = ReadCatalogue();
 
   for (const std::string& entry : entries) {

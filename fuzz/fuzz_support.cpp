@@ -7,6 +7,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "decimal_separator.h"
+#include "mapdata/file_access.h"
+
 namespace {
 
 std::filesystem::path folder;
@@ -27,6 +30,22 @@ void EnterPrivateFolder()
   folder = pattern;
   std::filesystem::current_path(folder);
   std::atexit(RemoveFolder);
+  std::filesystem::create_directory("maps");
+}
+
+std::string_view WriteInput(std::string_view path, const std::uint8_t* data, std::size_t size)
+{
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Require(WriteFileBytes(path, bytes), "the input could not be written");
+  return bytes;
+}
+
+void ForEachSeparator(const std::function<void(char separator)>& check)
+{
+  for (char separator : {'.', ','}) {
+    const TSeparator guard(separator);
+    check(separator);
+  }
 }
 
 void Require(bool condition, std::string_view what)

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "mapdata/file_access.h"
 #include "mapdata/ini_reader.h"
 #include "mapdata/value_syntax.h"
 #include "model/number_text.h"
@@ -92,7 +91,7 @@ bool LooksLikeReal(std::string_view text, char separator)
 
 void CheckReal(std::string_view text, char separator)
 {
-  const double value = ParseReal(text, NAN);
+  const double value = ParseReal(text, NAN, separator);
   std::string c(Unpadded(text));
   for (char& ch : c)
     if (ch == separator)
@@ -170,8 +169,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes("f.ini", bytes), "the input could not be written");
+  const std::string_view bytes = WriteInput("f.ini", data, size);
   const TIniFile ini("f.ini");
 
   std::vector<std::string> sections, keys;
@@ -188,13 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckInteger(value);
       Require(ini.ReadInteger(section, key, 7) == ParseInteger(value, 7),
               "ReadInteger differs from the value's reading");
-      for (char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
+      ForEachSeparator([&](char separator) {
         CheckReal(value, separator);
         const double real = ini.ReadFloat(section, key, 7);
-        Require(real == ParseReal(value, 7), "ReadFloat differs from the value's reading");
-      }
-      SetDecimalSeparator('.');
+        Require(real == ParseReal(value, 7, separator), "ReadFloat differs from the value's reading");
+      });
     }
   }
   return 0;

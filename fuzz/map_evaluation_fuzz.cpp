@@ -1,23 +1,24 @@
-// A map description read into the store and evaluated, under both decimal separators.
-// A floating-point failure is a result like any other; what is checked is the listing
-// (header, one line per candidate evaluated, numbers that read back to their values),
-// the verdict and its selection, and that a failure happened where it is reported.
+// A map description read into the store and evaluated, under both decimal separators,
+// then shown as the window shows it: the minima marked on a map picture and presses on
+// it read out. A floating-point failure is a result like any other; what is checked is
+// the listing (header, one line per candidate evaluated, numbers that read back to
+// their values), the verdict and its selection, that a failure happened where it is
+// reported, the markers, and the readouts.
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "mapdata/value_syntax.h"
 #include "model/evaluation.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 #include "model/problem.h"
+#include "ui/map_view.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void CheckNumber(std::string_view& rest, double value)
           "a number of the listing is not in the 0.00 form");
   Require(!text.starts_with('-') || text.find_first_of("123456789") != std::string_view::npos,
           "a number of the listing reads -0.00");
-  const double read = ParseReal(text, NAN);
+  const double read = ParseReal(text, NAN, DecimalSeparator());
   Require(std::fabs(read - value) <= 0.005 * (1 + 1e-9) + std::fabs(value) * 1e-15,
           "a number of the listing is not its value rounded to two decimals");
   rest.remove_prefix(text.size());
@@ -108,7 +109,72 @@ void CheckFailure(const TFailure& failure, const TListing& listing)
   Require(false, "candidate k, where evaluation failed, evaluates");
 }
 
-void Evaluation()
+const QRgb Ground = qRgb(255, 255, 224);
+
+// Markers at the selected candidates' pixels up to the first without one, which must
+// fail with the invalid operation, and nothing drawn beyond their boxes.
+void Marking(const TSelection& minima)
+{
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Ground);
+  int drawn = 0;
+  try {
+    MarkMinima(picture, minima);
+    drawn = minima.count;
+  } catch (const TFailure& failure) {
+    Require(std::string_view(failure.what()) == InvalidOpMessage,
+            "marking fails other than by the invalid operation");
+    for (; drawn < minima.count; ++drawn) {
+      const TCandidate& c = Candidates[minima.number[drawn]];
+      try {
+        MapToPixel({c.x, c.y});
+      } catch (const TFailure&) {
+        break;
+      }
+    }
+    Require(drawn < minima.count, "marking fails where every candidate has a pixel");
+  }
+  QImage expected(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  expected.fill(Ground);
+  for (int k = 0; k < drawn; ++k) {
+    const TCandidate& c = Candidates[minima.number[k]];
+    const TPixel at = MapToPixel({c.x, c.y});
+    DrawMarker(expected, at.px, at.py);
+    Require(!picture.valid(at.px, at.py) || k + 1 < drawn ||
+            picture.pixel(at.px, at.py) == qRgb(0, 0, 0), "the last marker has no black core");
+  }
+  Require(picture == expected, "the markers are not those of the candidates in turn");
+}
+
+// A press at the pixel reads out the point and f there, or fails as f fails there.
+void Press(int px, int py)
+{
+  const TPoint p = PixelToMap(px, py);
+  std::string readout;
+  try {
+    readout = ReadoutText(p);
+  } catch (const TFailure& failure) {
+    try {
+      Objective(p);
+    } catch (const TFailure& again) {
+      Require(std::string_view(failure.what()) == again.what(),
+              "a readout fails other than f at its point");
+      return;
+    }
+    Require(false, "a readout fails where f does not");
+  }
+  std::string_view rest = readout;
+  Expect(rest, "(");
+  CheckNumber(rest, p.x);
+  Expect(rest, " / ");
+  CheckNumber(rest, p.y);
+  Expect(rest, ")  ->  ");
+  CheckNumber(rest, Objective(p));
+  Require(rest.empty(), "a readout runs on");
+}
+
+// The markers and presses do not depend on the separator, so they are checked once.
+void Evaluation(bool andShow)
 {
   ResetProblem();
   ReadMapFile("k");
@@ -117,6 +183,8 @@ void Evaluation()
     const TVerdict verdict = Evaluate(listing);
     Require(listing.lines.size() == 2u + CandidateCount, "the listing lacks lines");
     CheckVerdict(verdict);
+    if (andShow && verdict.sign == TSumSign::Positive)
+      Marking(verdict.minima);
   } catch (const TFailure& failure) {
     CheckFailure(failure, listing);
   }
@@ -126,6 +194,18 @@ void Evaluation()
     CheckLine(listing.lines[j + 1], Candidates[int(j)]);
   for (int j = CandidateCount + 1; j <= MaxSlots; ++j)
     Require(Candidates[j].value == 0, "a slot beyond the count got a value");
+  if (!andShow)
+    return;
+  // The corners, the origin, and the first site's pixel where it has one.
+  for (TPixel at : {TPixel{0, 0}, TPixel{659, 659}, TPixel{OriginColumn, OriginRow}})
+    Press(at.px, at.py);
+  if (SiteCount > 0) {
+    try {
+      const TPixel at = MapToPixel({Sites[1].x, Sites[1].y});
+      Press(at.px, at.py);
+    } catch (const TFailure&) {
+    }
+  }
 }
 
 } // namespace
@@ -133,18 +213,12 @@ void Evaluation()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   EnterPrivateFolder();
-  std::filesystem::create_directory("maps");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes(MapPath("k", ".ini"), bytes), "the input could not be written");
-  for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    Evaluation();
-  }
-  SetDecimalSeparator('.');
+  WriteInput(MapPath("k", ".ini"), data, size);
+  ForEachSeparator([](char separator) { Evaluation(separator == '.'); });
   return 0;
 }

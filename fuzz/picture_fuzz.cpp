@@ -7,13 +7,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "mapdata/file_access.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
@@ -51,7 +49,6 @@ std::optional<QImage> Load()
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
   EnterPrivateFolder();
-  std::filesystem::create_directory("maps");
   // The application lives as long as the process, with arguments of its own: Qt would
   // take libFuzzer's for its own options.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -70,8 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileBytes(PicturePath, bytes), "the input could not be written");
+  WriteInput(PicturePath, data, size);
   const std::optional<QImage> first = Load();
   if (first) {
     DrawMarker(control->Picture(), first->width() / 2, first->height() / 2);

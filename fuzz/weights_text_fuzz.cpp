@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decimal_separator.h"
 #include "fuzz/fuzz_support.h"
 #include "mapdata/cp1252.h"
 #include "mapdata/value_syntax.h"
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   const TCase c = Decode({reinterpret_cast<const char*>(data), size});
-  SetDecimalSeparator(c.separator);
+  const TSeparator separator(c.separator);
   Fill(c);
 
   const TLines text = WeightsText();
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= c.sites; ++i) {
     const std::string prefix = " w" + std::to_string(i) + " = ";
     Require(text[i + 1].starts_with(prefix), "a weight line has the wrong key");
-    shown.push_back(ParseReal(text[i + 1].substr(prefix.size()), NAN));
+    shown.push_back(ParseReal(text[i + 1].substr(prefix.size()), NAN, DecimalSeparator()));
     Require(!std::isnan(shown.back()), "a weight line's value does not read");
     Require(std::fabs(shown.back() - c.weights[i - 1]) <=
             0.0005 * (1 + 1e-9) + std::fabs(c.weights[i - 1]) * 1e-15,
@@ -129,10 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 c.editsFirst ? text.end() : c.edits.end());
   Apply(edited);
   CheckRestOfStore(c);
-  if (c.editsFirst) {
-    SetDecimalSeparator('.');
+  if (c.editsFirst)
     return 0;
-  }
   for (int i = 1; i <= c.sites; ++i)
     Require(Sites[i].w == shown[i - 1], "a weight read back is not the one its line shows");
 
@@ -141,6 +140,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRestOfStore(c);
   for (int i = 1; i <= c.sites; ++i)
     Require(Sites[i].w == shown[i - 1], "applying the text twice changed a weight");
-  SetDecimalSeparator('.');
   return 0;
 }

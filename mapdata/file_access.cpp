@@ -77,3 +77,16 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
   return std::fclose(file.release()) == 0 && written;
 }
+
+bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)
+{
+  const std::string fresh = std::string(spelled) + ".neu";
+  std::error_code failed;
+  if (WriteFileBytes(fresh, bytes)) {
+    std::filesystem::rename(NativePath(fresh), NativePath(spelled), failed);
+    if (!failed)
+      return true;
+  }
+  std::filesystem::remove(NativePath(fresh), failed);
+  return false;
+}

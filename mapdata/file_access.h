@@ -18,3 +18,8 @@ std::optional<std::string> ReadFileBytes(std::string_view spelled);
 
 // Creates or truncates the file and writes the bytes; false when that fails.
 bool WriteFileBytes(std::string_view spelled, std::string_view bytes);
+
+// The same through a new file beside it, renamed over the old one once it is whole, so
+// that a full disk cannot leave the user's file cut short; false, with the old file as
+// it was, when that fails.
+bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes);

@@ -1,7 +1,9 @@
 #include "mapdata/ini_reader.h"
 
 #include "mapdata/file_access.h"
+#include "mapdata/text_lines.h"
 #include "mapdata/value_syntax.h"
+#include "model/number_text.h"
 
 namespace {
 
@@ -55,16 +57,7 @@ TIniFile::TIniFile(std::string_view path)
     return;
 
   std::unordered_map<std::string, std::string>* section = nullptr;
-  std::string_view rest(*bytes);
-  while (!rest.empty()) {
-    // CR LF, LF and CR all end a line.
-    const std::size_t end = rest.find_first_of("\r\n");
-    std::string_view line = rest.substr(0, end);
-    if (end == std::string_view::npos)
-      rest = {};
-    else
-      rest.remove_prefix(end + (rest.substr(end, 2) == "\r\n" ? 2 : 1));
-
+  for (std::string_view line : SplitLines(*bytes)) {
     line = Trim(line);
     if (line.starts_with('[')) {
       line.remove_prefix(1);
@@ -107,5 +100,5 @@ std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ke
 double TIniFile::ReadFloat(std::string_view section, std::string_view key,
                            double fallback) const
 {
-  return ParseReal(ReadString(section, key, ""), fallback);
+  return ParseReal(ReadString(section, key, ""), fallback, DecimalSeparator());
 }

@@ -22,6 +22,7 @@ public:
                          std::string_view fallback) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
+  // A real read with the decimal separator the program set at start.
   double ReadFloat(std::string_view section, std::string_view key, double fallback) const;
 
 private:

@@ -18,7 +18,12 @@ std::string IndexedKey(std::string_view prefix, int i, std::string_view suffix)
 
 void ReadMapFile(std::string_view name)
 {
-  const TIniFile ini(MapPath(name, ".ini"));
+  ReadMapDescription(MapPath(name, ".ini"));
+}
+
+void ReadMapDescription(std::string_view path)
+{
+  const TIniFile ini(path);
   SiteCount = static_cast<std::uint8_t>(ini.ReadInteger("Orte", "Anzahl", 0));
   CandidateCount = static_cast<std::uint8_t>(ini.ReadInteger("Schnittpunkte", "Anzahl", 0));
   for (int i = 1; i <= SiteCount; ++i) {

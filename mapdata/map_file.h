@@ -13,3 +13,5 @@ std::string IndexedKey(std::string_view prefix, int i, std::string_view suffix =
 // Fills the counts and slots from the description; never fails, since every missing
 // or malformed value reads as 0. The caller has reset the store.
 void ReadMapFile(std::string_view name);
+// The same from a description at any path, as the map editor opens one.
+void ReadMapDescription(std::string_view path);

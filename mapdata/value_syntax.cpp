@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "model/number_text.h"
-
 namespace {
 
 bool IsDigit(char c)
@@ -76,7 +74,7 @@ std::int32_t ParseInteger(std::string_view text, std::int32_t fallback)
                                             : static_cast<std::int64_t>(magnitude));
 }
 
-double ParseReal(std::string_view text, double fallback)
+double ParseReal(std::string_view text, double fallback, char separator)
 {
   SkipBlanks(text);
   while (!text.empty() && text.back() == ' ')
@@ -89,7 +87,7 @@ double ParseReal(std::string_view text, double fallback)
   int mantissaDigits = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
     plain += text[i];
-  if (i < text.size() && text[i] == DecimalSeparator()) {
+  if (i < text.size() && text[i] == separator) {
     plain += '.';
     for (++i; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
       plain += text[i];

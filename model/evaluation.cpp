@@ -38,8 +38,6 @@ TSelection MinimalCandidates()
   return selection;
 }
 
-namespace {
-
 double WeightSum()
 {
   double sum = 0;
@@ -47,8 +45,6 @@ double WeightSum()
     sum = RoundToDouble(static_cast<long double>(sum) + Sites[i].w);
   return sum;
 }
-
-} // namespace
 
 TVerdict Evaluate(TLineSink& listing)
 {

@@ -45,5 +45,9 @@ struct TVerdict {
 
 TSelection MinimalCandidates();
 
+// The sum of the weights of the sites in the store in increasing order, rounded to
+// double after each weight: the sum the verdict judges.
+double WeightSum();
+
 // Rewrites the listing, stores each candidate's value and returns the verdict.
 TVerdict Evaluate(TLineSink& listing);

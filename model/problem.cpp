@@ -19,6 +19,14 @@ void ResetProblem()
   Candidates = {};
 }
 
+void LoadSites(const std::vector<TSite>& sites)
+{
+  assert(sites.size() <= MaxSlots);
+  ResetProblem();
+  SiteCount = static_cast<std::uint8_t>(sites.size());
+  std::copy(sites.begin(), sites.end(), Sites.slot);
+}
+
 double RoundToDouble(long double value)
 {
   const double rounded = static_cast<double>(value);

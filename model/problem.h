@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TSite {
   double x;
@@ -48,6 +49,9 @@ extern std::string CurrentMap;
 
 // Zeroes both counts and every slot of both tables; CurrentMap stays.
 void ResetProblem();
+
+// ResetProblem, then the sites in slots 1 to sites.size() (at most MaxSlots).
+void LoadSites(const std::vector<TSite>& sites);
 
 // The gauge of kind 1 (box: the larger of |dx|/gx and |dy|/gy) or 2 (diamond: their
 // sum) of X - A; 0 for any other kind. The x quotient is formed first, so its

@@ -1,9 +1,9 @@
 # Installing on Windows as a user of such a program knows it: one folder with the
-# programs beside their data (000.bmp, cursor.bmp, maps\), which is also the folder the
-# program works in. Delivered as a portable ZIP, and as an NSIS installer that installs
-# per user, without administrator rights, into a folder the user can write, with a
-# Start-menu entry and an uninstaller.
-install(TARGETS vadoredizavoz mapmaker DESTINATION .)
+# programs (the program, the map tool, the map editor) beside their data (000.bmp,
+# cursor.bmp, maps\), which is also the folder the program works in. Delivered as a
+# portable ZIP, and as an NSIS installer that installs per user, without administrator
+# rights, into a folder the user can write, with Start-menu entries and an uninstaller.
+install(TARGETS vadoredizavoz mapmaker kartenwerkstatt DESTINATION .)
 foreach(file IN LISTS SHIPPED_DATA)
   get_filename_component(folder ${file} DIRECTORY)
   install(FILES ${RUN_DIR}/${file} DESTINATION ./${folder})
@@ -23,12 +23,12 @@ set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
 set(CPACK_NSIS_DISPLAY_NAME Vadoredizavoz)
 set(CPACK_NSIS_PACKAGE_NAME Vadoredizavoz)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_PACKAGE_EXECUTABLES vadoredizavoz Vadoredizavoz)
+set(CPACK_PACKAGE_EXECUTABLES vadoredizavoz Vadoredizavoz kartenwerkstatt Kartenwerkstatt)
 set(CPACK_NSIS_INSTALLED_ICON_NAME vadoredizavoz.exe)
 # The programs are replaced on every install; the data follows the rules of
 # shipped_data.nsh, so that an update keeps what the user changed.
 set(CPACK_NSIS_DEFINES "!include \"${CMAKE_CURRENT_SOURCE_DIR}/windows/shipped_data.nsh\"")
-set(nsis_install "InitPluginsDir\n  SetOverwrite on\n  File \"\${INST_DIR}\\vadoredizavoz.exe\"\n  File \"\${INST_DIR}\\mapmaker.exe\"\n  CreateDirectory \"$INSTDIR\\maps\"")
+set(nsis_install "InitPluginsDir\n  SetOverwrite on\n  File \"\${INST_DIR}\\vadoredizavoz.exe\"\n  File \"\${INST_DIR}\\mapmaker.exe\"\n  File \"\${INST_DIR}\\kartenwerkstatt.exe\"\n  CreateDirectory \"$INSTDIR\\maps\"")
 foreach(file IN LISTS SHIPPED_DATA)
   string(REPLACE "/" "\\" file "${file}")
   string(APPEND nsis_install "\n  !insertmacro ShipData \"${file}\"")

@@ -2,11 +2,12 @@
 # Installs the Debian 12 packages that a task needs, only those missing. The tasks:
 #   program  building and starting the program and its maps
 #   tests    the program, its tests and its benchmarks
-#   fuzz     the tests' packages and clang with libFuzzer
+#   fuzz     Qt and clang with libFuzzer, for the fuzz targets
 #   package  building, checking and installing the Debian package
 #   windows  the Windows build: mingw-w64, Qt's build from its Debian source, Wine, NSIS
 set -euo pipefail
 
+[ $# -gt 0 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
 packages=()
 for task in "$@"; do
   case "$task" in

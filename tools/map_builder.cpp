@@ -3,30 +3,14 @@
 #include "model/evaluation.h"
 #include "model/failure.h"
 #include "model/number_text.h"
+#include "tools/map_source.h"
 
 namespace {
-
-void LoadSites(const std::vector<TSite>& sites)
-{
-  ResetProblem();
-  SiteCount = static_cast<std::uint8_t>(sites.size());
-  for (int i = 1; i <= SiteCount; ++i)
-    Sites[i] = sites[i - 1];
-}
-
-// As the program's evaluation sums them, rounded to double after each weight.
-double WeightSum(const std::vector<TSite>& sites)
-{
-  double sum = 0;
-  for (const TSite& s : sites)
-    sum = RoundToDouble(static_cast<long double>(sum) + s.w);
-  return sum;
-}
 
 // The objective grows along d at the rate sum of w_i * gauge_i(d) far from the sites;
 // between two neighbouring fundamental directions that rate is linear, so it is
 // nowhere negative when it is not negative at any of them.
-void RequireBoundedBelow(const std::vector<TSite>& sites, const std::vector<TLine>& lines)
+std::string UnboundedFault(const std::vector<TSite>& sites, const std::vector<TLine>& lines)
 {
   for (const TLine& line : lines) {
     long double rate = 0;
@@ -34,14 +18,15 @@ void RequireBoundedBelow(const std::vector<TSite>& sites, const std::vector<TLin
       rate += s.w * static_cast<long double>(
                       GaugeDistance(s.kind, {0, 0}, line.direction, s.gx, s.gy));
     if (rate < 0)
-      throw TFailure("Die Zielfunktion fällt in Richtung " + PointText(line.direction) +
-                     " ohne Grenze, die Karte hat kein Minimum");
+      return "Die Zielfunktion fällt in Richtung " + PointText(line.direction) +
+             " ohne Grenze, die Karte hat kein Minimum";
   }
+  return "";
 }
 
 // The program marks the smallest value among the candidates; it is the true minimum
 // only when no intersection point outside the map area has a smaller value.
-void RequireMinimumInArea(const std::vector<TIntersection>& all)
+std::string MinimumOutsideFault(const std::vector<TIntersection>& all)
 {
   double smallest = 0, smallestInArea = 0;
   TPoint at{};
@@ -59,15 +44,19 @@ void RequireMinimumInArea(const std::vector<TIntersection>& all)
     }
   }
   if (any && (!anyInArea || smallestInArea != smallest))
-    throw TFailure("Das Minimum liegt bei " + PointText(at) + " außerhalb des Kartenbereichs");
+    return "Das Minimum liegt bei " + PointText(at) + " außerhalb des Kartenbereichs";
+  return "";
 }
 
 } // namespace
 
-TBuiltMap BuildMap(const TMapSource& source)
+TMapAnalysis AnalyseMap()
 {
-  TBuiltMap map;
-  map.lines = ConstructionLines(source.sites);
+  const std::vector<TSite> sites(Sites.slot, Sites.slot + SiteCount);
+  TMapAnalysis analysis;
+  analysis.refusals = SiteFaults(sites);
+  TBuiltMap& map = analysis.map;
+  map.lines = ConstructionLines(sites);
   const std::vector<TIntersection> all = Intersections(map.lines);
   for (const TIntersection& p : all) {
     if (!InMapArea(p.point))
@@ -79,14 +68,31 @@ TBuiltMap BuildMap(const TMapSource& source)
                              " lässt sich nicht exakt schreiben, Gleichstände an ihm "
                              "können verloren gehen");
   }
+  if (!analysis.refusals.empty())
+    return analysis;
+  analysis.sitesSound = true;
   if (map.candidates.size() > MaxSlots)
-    throw TFailure("Die Karte hat " + std::to_string(map.candidates.size()) +
-                   " Schnittpunkte im Kartenbereich, mehr als " + std::to_string(MaxSlots));
-
-  LoadSites(source.sites);
-  if (WeightSum(source.sites) > 0) {
-    RequireBoundedBelow(source.sites, map.lines);
-    RequireMinimumInArea(all);
+    analysis.refusals.push_back("Die Karte hat " + std::to_string(map.candidates.size()) +
+                                " Schnittpunkte im Kartenbereich, mehr als " +
+                                std::to_string(MaxSlots));
+  try {
+    if (WeightSum() > 0) {
+      std::string fault = UnboundedFault(sites, map.lines);
+      if (fault.empty())
+        fault = MinimumOutsideFault(all);
+      if (!fault.empty())
+        analysis.refusals.push_back(fault);
+    }
+  } catch (const TFailure& failure) {
+    analysis.refusals.push_back(failure.what());
   }
-  return map;
+  return analysis;
+}
+
+TBuiltMap BuildMap()
+{
+  TMapAnalysis analysis = AnalyseMap();
+  if (!analysis.refusals.empty())
+    throw TFailure(analysis.refusals.front());
+  return std::move(analysis.map);
 }

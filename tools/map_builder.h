@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/problem.h"
 #include "tools/intersections.h"
-#include "tools/map_source.h"
 
 struct TBuiltMap {
   std::vector<TLine> lines;
@@ -15,9 +15,19 @@ struct TBuiltMap {
   std::vector<std::string> warnings;
 };
 
-// Raises a TFailure when more than 255 candidates lie in the map area, or, for a
-// positive weight sum, when the objective is unbounded below along a fundamental
-// direction or its smallest value over the candidates is not its smallest over all
-// intersection points. Warns for each candidate that had to be rounded. Loads the
-// sites into the problem store to evaluate the objective.
-TBuiltMap BuildMap(const TMapSource& source);
+// Everything mapmaker build would say about the map of the sites in the problem store,
+// which the caller loads with LoadSites, without raising: every refusal in the order the
+// build meets them (faults of the sites' gauges, more than 255 candidates, unbounded
+// below, the minimum outside the map area, a failing objective), and the warnings in
+// map.warnings. The checks evaluate the objective there, with the weight sum the
+// program's verdict judges; a faulty gauge, which could make it fail everywhere, stops
+// them before they begin.
+struct TMapAnalysis {
+  TBuiltMap map;
+  std::vector<std::string> refusals;
+  bool sitesSound = false;  // the objective can be evaluated
+};
+TMapAnalysis AnalyseMap();
+
+// The analysis' map, raising its first refusal as a TFailure.
+TBuiltMap BuildMap();

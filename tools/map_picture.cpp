@@ -29,15 +29,6 @@ QColor SiteColour(int site)
   return SiteColours[(site - 1) % std::size(SiteColours)];
 }
 
-QFont Font(int pixels, bool bold)
-{
-  QFont font(FontFamily);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 // The corner that the map view's marker is centred on: its rings span the 8 pixels on
 // each side of it.
 QPointF At(TPoint p)
@@ -62,7 +53,7 @@ void DrawAxes(QPainter& painter)
   painter.setPen(QPen(AxisColour, 1));
   painter.drawLine(QLineF(origin.px + 0.5, 0, origin.px + 0.5, MapAreaSize));
   painter.drawLine(QLineF(0, origin.py + 0.5, MapAreaSize, origin.py + 0.5));
-  painter.setFont(Font(11, false));
+  painter.setFont(PictureFont(11, false));
   for (int k = 0; k <= 9; ++k) {
     const TPixel x = MapToPixel({double(k), 0});
     const TPixel y = MapToPixel({0, double(k)});
@@ -72,14 +63,14 @@ void DrawAxes(QPainter& painter)
       painter.drawText(QRectF(origin.px - 24, y.py + 2, 20, 14),
                        Qt::AlignRight | Qt::AlignTop, QString::number(k));
   }
-  painter.setFont(Font(13, true));
+  painter.setFont(PictureFont(13, true));
   painter.drawText(QRectF(MapAreaSize - 20, origin.py - 18, 16, 16), Qt::AlignCenter, "x");
   painter.drawText(QRectF(origin.px + 4, 2, 16, 16), Qt::AlignCenter, "y");
 }
 
 void DrawTitle(QPainter& painter, const std::string& title)
 {
-  painter.setFont(Font(15, true));
+  painter.setFont(PictureFont(15, true));
   const QString text = QString::fromStdString(title);
   const QRectF box(8, MapAreaSize - 30, MapAreaSize - 16, 24);
   const QRectF bounds = painter.boundingRect(box, Qt::AlignRight | Qt::AlignVCenter, text);
@@ -116,13 +107,19 @@ void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
   painter.drawPolygon(outline);
 }
 
-// A white halo keeps the label readable across lines and grid.
+// A white halo keeps the label readable across lines and grid. The text is drawn, not
+// outlined into a path: outlines of a font depend on what the process drew with it
+// before, so a map drawn by the editor would differ from the same map drawn by the tool.
 void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
 {
-  QPainterPath path;
-  path.addText(centre + QPointF(9, -9), Font(13, true), text);
-  painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.fillPath(path, colour);
+  const QPointF at = centre + QPointF(9, -9);
+  painter.setFont(PictureFont(13, true));
+  painter.setPen(Qt::white);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      painter.drawText(at + QPointF(dx, dy), text);
+  painter.setPen(colour);
+  painter.drawText(at, text);
 }
 
 void DrawSite(QPainter& painter, const TSite& s, int site)
@@ -136,25 +133,40 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
 
 } // namespace
 
-QImage MapPicture(const TMapSource& source, const TBuiltMap& map)
+QFont PictureFont(int pixels, bool bold)
+{
+  QFont font(FontFamily);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
 {
   QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  DrawGrid(painter, GridColour);
+  if (layers.grid)
+    DrawGrid(painter, GridColour);
   DrawTitle(painter, source.title);
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawAxes(painter);
-  for (const TLine& line : map.lines)
-    DrawLine(painter, line);
-  for (int i = 1; i <= int(source.sites.size()); ++i)
-    DrawUnitFigure(painter, source.sites[i - 1], i);
+  if (layers.axes)
+    DrawAxes(painter);
+  if (layers.lines)
+    for (const TLine& line : map.lines)
+      DrawLine(painter, line);
+  if (layers.figures)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      DrawUnitFigure(painter, source.sites[i - 1], i);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CandidateColour);
-  for (const TPoint& p : map.candidates)
-    painter.drawEllipse(At(p), 2.5, 2.5);
-  for (int i = 1; i <= int(source.sites.size()); ++i)
-    DrawSite(painter, source.sites[i - 1], i);
+  if (layers.candidates)
+    for (const TPoint& p : map.candidates)
+      painter.drawEllipse(At(p), 2.5, 2.5);
+  if (layers.sites)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      DrawSite(painter, source.sites[i - 1], i);
   return picture;
 }
 
@@ -168,7 +180,7 @@ QImage StartPicture()
 
   // Towards the map chooser, which stands to the right of the picture's top.
   painter.setPen(AxisColour);
-  painter.setFont(Font(15, true));
+  painter.setFont(PictureFont(15, true));
   painter.drawText(QRectF(300, 18, 318, 24), Qt::AlignRight | Qt::AlignVCenter,
                    "Hier rechts eine Karte wählen");
   painter.setPen(Qt::NoPen);
@@ -176,12 +188,12 @@ QImage StartPicture()
   painter.drawPolygon(QPolygonF() << QPointF(628, 22) << QPointF(648, 30) << QPointF(628, 38));
 
   painter.setPen(QColor(30, 30, 30));
-  painter.setFont(Font(46, true));
+  painter.setFont(PictureFont(46, true));
   painter.drawText(QRectF(0, 190, MapAreaSize, 60), Qt::AlignCenter, "Vadoredizavoz");
-  painter.setFont(Font(17, false));
+  painter.setFont(PictureFont(17, false));
   painter.drawText(QRectF(0, 254, MapAreaSize, 26), Qt::AlignCenter,
                    "Das gewichtete Medianproblem mit polyedrischen Gauges");
-  painter.setFont(Font(15, false));
+  painter.setFont(PictureFont(15, false));
   const char* const steps[] = {
     "Wählen Sie rechts unter „Karte wählen:“ eine Karte aus.",
     "Ein Klick auf die Karte zeigt den Punkt und seinen Zielfunktionswert.",

@@ -3,6 +3,7 @@
 // the same pixels; drawing text needs a QGuiApplication.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <string>
 
@@ -13,7 +14,20 @@
 // the outline of its gauge's unit figure and its labelled disc in the site's colour,
 // the candidates as small dark points, the title in the bottom-right corner. Labels
 // stand clear of the minimum marker, which covers 8 pixels around a candidate.
-QImage MapPicture(const TMapSource& source, const TBuiltMap& map);
+// The editor lets each layer be hidden; a written picture has them all.
+struct TPictureLayers {
+  bool grid = true;
+  bool axes = true;
+  bool lines = true;
+  bool figures = true;
+  bool candidates = true;
+  bool sites = true;
+};
+QImage MapPicture(const TMapSource& source, const TBuiltMap& map,
+                  const TPictureLayers& layers = {});
+
+// Liberation Sans at the size, unhinted, so that its glyphs are the same everywhere.
+QFont PictureFont(int pixels, bool bold);
 
 // The program's name and how to begin, on the faint grid of a map.
 QImage StartPicture();

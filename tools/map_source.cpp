@@ -10,7 +10,6 @@
 #include "mapdata/map_file.h"
 #include "mapdata/value_syntax.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 
 namespace {
 
@@ -19,12 +18,16 @@ std::string Quoted(std::string_view text)
   return "„" + Cp1252ToUtf8(text) + "“";
 }
 
+std::string MissingEntry(std::string_view section, std::string_view key)
+{
+  return "Der Eintrag " + std::string(key) + " in [" + std::string(section) + "] fehlt";
+}
+
 std::string Required(const TIniFile& ini, std::string_view section, std::string_view key)
 {
   const std::string text = ini.ReadString(section, key, "");
   if (text.empty())
-    throw TFailure("Der Eintrag " + std::string(key) + " in [" + std::string(section) +
-                   "] fehlt");
+    throw TFailure(MissingEntry(section, key));
   return text;
 }
 
@@ -44,26 +47,25 @@ std::int32_t RequiredInteger(const TIniFile& ini, std::string_view section,
 double RequiredReal(const TIniFile& ini, std::string_view section, std::string_view key)
 {
   const std::string text = Required(ini, section, key);
-  const char separator = DecimalSeparator();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  SetDecimalSeparator('.');
-  const double withPoint = ParseReal(text, nan);
-  SetDecimalSeparator(',');
-  const double withComma = ParseReal(text, nan);
-  SetDecimalSeparator(separator);
+  const double withPoint = ParseReal(text, nan, '.');
+  const double withComma = ParseReal(text, nan, ',');
   if (std::isnan(withPoint) || std::isnan(withComma))
     throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(key) +
                    " ist weder eine ganze Zahl noch eine Zahl der Form 25E-1");
   return withPoint;
 }
 
-// A zero extent makes the objective fail everywhere; a negative one turns the gauge into
-// no gauge at all, whose construction lines are not these.
+void RequireNoFault(const std::string& fault)
+{
+  if (!fault.empty())
+    throw TFailure(fault);
+}
+
 double RequiredExtent(const TIniFile& ini, const std::string& key)
 {
   const double extent = RequiredReal(ini, "Orte", key);
-  if (!(extent > 0))
-    throw TFailure("Die Ausdehnung " + key + " muss größer als 0 sein");
+  RequireNoFault(GaugeExtentFault(key, extent));
   return extent;
 }
 
@@ -82,17 +84,63 @@ TSite ReadSite(const TIniFile& ini, int i)
   site.x = RequiredReal(ini, "Orte", IndexedKey("A", i, "_x"));
   site.y = RequiredReal(ini, "Orte", IndexedKey("A", i, "_y"));
   site.w = RequiredReal(ini, "Gewichte", IndexedKey("w", i));
-  const std::string kind = IndexedKey("A", i, "_gauge");
-  site.kind = RequiredInteger(ini, "Orte", kind);
-  if (site.kind != GaugeBox && site.kind != GaugeDiamond)
-    throw TFailure("Die Gauge-Art " + kind + " = " + std::to_string(site.kind) +
-                   " ist weder 1 (Kasten) noch 2 (Raute)");
+  site.kind = RequiredInteger(ini, "Orte", IndexedKey("A", i, "_gauge"));
+  RequireNoFault(GaugeKindFault(i, site.kind));
   site.gx = RequiredExtent(ini, IndexedKey("A", i, "_gauge_x"));
   site.gy = RequiredExtent(ini, IndexedKey("A", i, "_gauge_y"));
   return site;
 }
 
 } // namespace
+
+std::string SiteCountFault(std::int64_t count)
+{
+  if (count >= 0 && count <= MaxSlots)
+    return "";
+  return "Die Zahl der Orte " + std::to_string(count) + " liegt nicht zwischen 0 und " +
+         std::to_string(MaxSlots);
+}
+
+std::string GaugeKindFault(int i, std::int32_t kind)
+{
+  if (kind == GaugeBox || kind == GaugeDiamond)
+    return "";
+  return "Die Gauge-Art " + IndexedKey("A", i, "_gauge") + " = " + std::to_string(kind) +
+         " ist weder 1 (Kasten) noch 2 (Raute)";
+}
+
+// A zero extent makes the objective fail everywhere; a negative one turns the gauge into
+// no gauge at all, whose construction lines are not these.
+std::string GaugeExtentFault(const std::string& key, double extent)
+{
+  if (extent > 0)
+    return "";
+  return "Die Ausdehnung " + key + " muss größer als 0 sein";
+}
+
+// The reader strips the blanks around a value, so a title of blanks is none.
+std::string TitleFault(const std::string& title)
+{
+  return title.find_first_not_of(" \t") == std::string::npos ? MissingEntry("Karte", "Titel")
+                                                               : "";
+}
+
+std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)
+{
+  std::vector<std::string> faults;
+  const auto add = [&faults](const std::string& fault) {
+    if (!fault.empty())
+      faults.push_back(fault);
+  };
+  add(SiteCountFault(std::int64_t(sites.size())));
+  for (int i = 1; i <= int(sites.size()); ++i) {
+    const TSite& s = sites[i - 1];
+    add(GaugeKindFault(i, s.kind));
+    add(GaugeExtentFault(IndexedKey("A", i, "_gauge_x"), s.gx));
+    add(GaugeExtentFault(IndexedKey("A", i, "_gauge_y"), s.gy));
+  }
+  return faults;
+}
 
 TMapSource ReadMapSource(std::string_view path)
 {
@@ -109,9 +157,7 @@ TMapSource ReadMapSource(std::string_view path)
   const TIniFile ini(path);
   source.title = Cp1252ToUtf8(Required(ini, "Karte", "Titel"));
   const std::int32_t count = RequiredInteger(ini, "Orte", "Anzahl");
-  if (count < 0 || count > MaxSlots)
-    throw TFailure("Die Zahl der Orte " + std::to_string(count) +
-                   " liegt nicht zwischen 0 und " + std::to_string(MaxSlots));
+  RequireNoFault(SiteCountFault(count));
   for (int i = 1; i <= count; ++i)
     source.sites.push_back(ReadSite(ini, i));
   return source;

@@ -6,6 +6,7 @@
 // means one map wherever it is built, and the tool can write its values back unchanged.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,16 @@ struct TMapSource {
   std::string title;  // UTF-8
   std::vector<TSite> sites;
 };
+
+// The refusals of a site that the reader and the map's analysis share: the text of the
+// fault, or empty when there is none. i numbers the site from 1.
+std::string SiteCountFault(std::int64_t count);
+std::string GaugeKindFault(int i, std::int32_t kind);
+std::string GaugeExtentFault(const std::string& key, double extent);
+// The faults of a title (none or blanks only) and of the sites, in the order the reader
+// meets them; empty when they are sound.
+std::string TitleFault(const std::string& title);
+std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 
 // Reads the source and refuses it, raising a TFailure whose message names the first
 // fault, when the file cannot be read, the name is empty or longer than 8 characters,

@@ -1,5 +1,6 @@
 #include "tools/map_writer.h"
 
+#include "mapdata/cp1252.h"
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/failure.h"
@@ -13,15 +14,14 @@ void Entry(std::string& text, const std::string& key, const std::string& value)
   text += key + "=" + value + "\r\n";
 }
 
-} // namespace
-
-std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
+// The sections "Orte" and "Gewichte", which a source and a description share.
+std::string SitesText(const std::vector<TSite>& sites)
 {
-  const int n = int(source.sites.size());
+  const int n = int(sites.size());
   std::string text = "[Orte]\r\n";
   Entry(text, "Anzahl", std::to_string(n));
   for (int i = 1; i <= n; ++i) {
-    const TSite& s = source.sites[i - 1];
+    const TSite& s = sites[i - 1];
     Entry(text, IndexedKey("A", i, "_x"), LocaleFreeNumber(s.x));
     Entry(text, IndexedKey("A", i, "_y"), LocaleFreeNumber(s.y));
     Entry(text, IndexedKey("A", i, "_gauge"), std::to_string(s.kind));
@@ -30,8 +30,22 @@ std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
   }
   text += "\r\n[Gewichte]\r\n";
   for (int i = 1; i <= n; ++i)
-    Entry(text, IndexedKey("w", i), LocaleFreeNumber(source.sites[i - 1].w));
-  text += "\r\n[Schnittpunkte]\r\n";
+    Entry(text, IndexedKey("w", i), LocaleFreeNumber(sites[i - 1].w));
+  return text;
+}
+
+} // namespace
+
+std::string SourceText(const TMapSource& source)
+{
+  std::string text = "[Karte]\r\n";
+  Entry(text, "Titel", Utf8ToCp1252(source.title));
+  return text + "\r\n" + SitesText(source.sites);
+}
+
+std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
+{
+  std::string text = SitesText(source.sites) + "\r\n[Schnittpunkte]\r\n";
   Entry(text, "Anzahl", std::to_string(map.candidates.size()));
   for (int j = 1; j <= int(map.candidates.size()); ++j) {
     Entry(text, IndexedKey("P", j, "_x"), LocaleFreeNumber(map.candidates[j - 1].x));

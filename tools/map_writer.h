@@ -1,5 +1,6 @@
-// Writing a built map: the description "NAME.ini" as the program reads it, every number
-// in the locale-free form, in Windows-1252 with CR LF, and the picture "NAME.bmp".
+// Writing a map: its source as ReadMapSource reads it, and the built map's description
+// "NAME.ini" as the program reads it and picture "NAME.bmp"; every number in the
+// locale-free form, text in Windows-1252 with CR LF.
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@
 
 #include "tools/map_builder.h"
 #include "tools/map_source.h"
+
+// The section "Karte" with the title, then "Orte" and "Gewichte".
+std::string SourceText(const TMapSource& source);
 
 // The sections "Orte", "Gewichte" and "Schnittpunkte" with the keys the program reads.
 std::string DescriptionText(const TMapSource& source, const TBuiltMap& map);

@@ -33,7 +33,8 @@ void Build(const std::string& sourcePath, const std::string& outDir)
 {
   try {
     const TMapSource source = ReadMapSource(sourcePath);
-    const TBuiltMap map = BuildMap(source);
+    LoadSites(source.sites);
+    const TBuiltMap map = BuildMap();
     for (const std::string& warning : map.warnings)
       std::cerr << sourcePath << ": Warnung: " << ErrorBoxText(warning) << '\n';
     WriteMap(source, map, outDir);

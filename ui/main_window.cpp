@@ -14,7 +14,6 @@
 #include "mapdata/map_file.h"
 #include "mapdata/weights_text.h"
 #include "model/evaluation.h"
-#include "model/number_text.h"
 #include "model/problem.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
@@ -101,11 +100,6 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
   return box;
 }
 
-std::string ReadoutText(TPoint p)
-{
-  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
-}
-
 } // namespace
 
 // The one place where failures end: the handler stops at the failing step, the steps
@@ -142,7 +136,9 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::PlaceControls()
 {
   Image0 = Place<TPictureControl>(this, "Image0", 4, 4, MapAreaSize, MapAreaSize);
+  Image0->setAccessibleName("Karte");
   ImageP = Place<TPictureControl>(this, "ImageP", 8, 8, 9, 15);
+  ImageP->setAccessibleName("Stecknadel");
   ImageP->SetPicture(BuiltInPin());
   ImageP->SetTransparent(true);
   ImageP->hide();
@@ -164,6 +160,7 @@ void TForm1::PlaceControls()
 
   Edit1 = Place<QLineEdit>(this, "Edit1", 672, 72, 193, 22);
   Edit1->setFont(FixedFont());
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::DescribeMapArea);
   Label1 = PlaceLabel(this, "Label1", "Aktueller Cursor:", Edit1, 672, 56, 77, 13);
 
   Memo1 = PlaceTextBox(this, "Memo1", 672, 120, 193, 337);
@@ -185,6 +182,7 @@ void TForm1::PlaceControls()
   setTabOrder(Memo2, Button1);
   setTabOrder(Button1, Button2);
   Memo1->setFocus();
+  DescribeMapArea();
 
   connect(Image0, &TPictureControl::MouseDown, this, Guarded(&TForm1::Image0MouseDown));
   connect(ImageP, &TPictureControl::MouseDown, this, Guarded(&TForm1::ImagePMouseDown));
@@ -252,14 +250,14 @@ void TForm1::LoadMap(const std::string& name)
   ImageP->hide();
   Edit1->clear();
   SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
-  Image0->LoadFromFile(MapPath(name, ".bmp"));
+  LoadMapPicture(name);
   ReadMapFile(name);
-  WriteWeightsText();
+  ShowWeightsText();
 }
 
 void TForm1::Button1Click()
 {
-  SaveWeightsText();
+  SaveWeightsBox();
   ReloadMapPicture();
   ReadWeights(".\\temp.ini");
   HidePinAndReadout();
@@ -270,15 +268,32 @@ void TForm1::Button2Click()
 {
   ReloadMapPicture();
   ReadWeights("maps\\" + CurrentMap + ".ini");
-  WriteWeightsText();
+  ShowWeightsText();
   HidePinAndReadout();
   EvaluateAndShow();
+}
+
+void TForm1::LoadMapPicture(const std::string& name)
+{
+  Image0->LoadFromFile(MapPath(name, ".bmp"));
+  shownMap_ = QString::fromStdString(name);
+  DescribeMapArea();
 }
 
 void TForm1::ReloadMapPicture()
 {
   if (!CurrentMap.empty())
-    Image0->LoadFromFile(MapPath(CurrentMap, ".bmp"));
+    LoadMapPicture(CurrentMap);
+}
+
+// What a screen reader says of the map area besides its name: the map shown, and the
+// readout of the last press while it stands.
+void TForm1::DescribeMapArea()
+{
+  QString description = shownMap_.isEmpty() ? "Keine Karte gewählt" : "Karte „" + shownMap_ + "“";
+  if (!Edit1->text().isEmpty())
+    description += ", angeklickt: " + Edit1->text();
+  Image0->setAccessibleDescription(description);
 }
 
 void TForm1::HidePinAndReadout()
@@ -293,10 +308,14 @@ void TForm1::EvaluateAndShow()
     TMemoListing listing(*Memo1);
     return Evaluate(listing);
   }();
-  if (verdict.sign == TSumSign::Positive)
-    MarkMinima(verdict.minima);
-  else
+  if (verdict.sign == TSumSign::Positive) {
+    // Asked for first: the repaint runs once the handler has ended, also through a
+    // failure, and shows every marker drawn.
+    Image0->update();
+    MarkMinima(Image0->Picture(), verdict.minima);
+  } else {
     ShowInformationBox(this, verdict.message);
+  }
 }
 
 void TForm1::Image0MouseDown(QPoint at)
@@ -317,22 +336,12 @@ void TForm1::PlacePin(QPoint at)
   ImageP->show();
 }
 
-void TForm1::MarkMinima(const TSelection& minima)
+void TForm1::ShowWeightsText()
 {
-  for (int k = 0; k < minima.count; ++k) {
-    const TCandidate& candidate = Candidates[minima.number[k]];
-    const TPixel at = MapToPixel({candidate.x, candidate.y});
-    DrawMarker(Image0->Picture(), at.px, at.py);
-  }
-  Image0->update();
+  SetMemoLines(*Memo2, WeightsText());
 }
 
-void TForm1::WriteWeightsText()
+void TForm1::SaveWeightsBox()
 {
-  SetMemoLines(*Memo2, ::WeightsText());
-}
-
-void TForm1::SaveWeightsText()
-{
-  ::SaveWeightsText(MemoLines(*Memo2));
+  SaveWeightsText(MemoLines(*Memo2));
 }

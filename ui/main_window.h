@@ -13,7 +13,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TPictureControl;
-struct TSelection;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -40,13 +39,16 @@ private:
 
   void FillChooser();
   void LoadMap(const std::string& name);
+  void LoadMapPicture(const std::string& name);
   void ReloadMapPicture();
+  void DescribeMapArea();
   void HidePinAndReadout();
   void EvaluateAndShow();
   void PlacePin(QPoint at);
-  void MarkMinima(const TSelection& minima);
-  void WriteWeightsText();
-  void SaveWeightsText();
+  // WeightsText() into the weights box, and the box's lines as the user left them
+  // through SaveWeightsText to "temp.ini".
+  void ShowWeightsText();
+  void SaveWeightsBox();
 
   TPictureControl* Image0;
   TPictureControl* ImageP;
@@ -63,4 +65,6 @@ private:
 
   // The chooser's text after the last edit or pick, against which typing is limited.
   QString chooserText_;
+  // The map whose picture the map area shows; empty for the start picture.
+  QString shownMap_;
 };

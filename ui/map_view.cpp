@@ -1,20 +1,20 @@
 #include "ui/map_view.h"
 
 #include <cmath>
+#include <limits>
 
-TPoint PixelToMap(int px, int py)
-{
-  return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
-}
-
-TPixel MapToPixel(TPoint p)
-{
-  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
-  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
-  return {static_cast<int>(column) + OriginColumn, OriginRow - static_cast<int>(row)};
-}
+#include "model/failure.h"
+#include "model/number_text.h"
 
 namespace {
+
+// Checked before the cast, whose result would be undefined; NaN fails both comparisons.
+int PixelOf(long double pixel)
+{
+  if (!(pixel >= std::numeric_limits<int>::min() && pixel <= std::numeric_limits<int>::max()))
+    throw TFailure(InvalidOpMessage);
+  return static_cast<int>(pixel);
+}
 
 // Whether the centre of pixel (x, y) lies inside the ellipse inscribed in the box,
 // in integers: twice the offsets from the centre against the box's width and height.
@@ -35,6 +35,23 @@ void SetPixel(QImage& picture, int x, int y, QRgb colour)
 
 } // namespace
 
+TPoint PixelToMap(int px, int py)
+{
+  return {(px - OriginColumn) / double(PixelsPerUnit), (OriginRow - py) / double(PixelsPerUnit)};
+}
+
+TPixel MapToPixel(TPoint p)
+{
+  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
+  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
+  return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
+}
+
+std::string ReadoutText(TPoint p)
+{
+  return PointText(p) + "  ->  " + FormatFixed(Objective(p), 2);
+}
+
 void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb brush)
 {
   for (int y = t; y < b; ++y)
@@ -49,6 +66,11 @@ void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb bru
 
 void DrawMarker(QImage& picture, int px, int py)
 {
+  // A marker wholly beyond the picture draws nothing, and its boxes cannot overflow.
+  constexpr int Reach = 8;
+  if (px < -Reach || py < -Reach || px > picture.width() + Reach ||
+      py > picture.height() + Reach)
+    return;
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
   DrawEllipse(picture, px - 8, py - 8, px + 8, py + 8, black, white);
   DrawEllipse(picture, px - 7, py - 7, px + 7, py + 7, black, white);
@@ -61,4 +83,13 @@ void DrawMarker(QImage& picture, int px, int py)
   SetPixel(picture, px, py - 1, black);
   SetPixel(picture, px - 1, py, black);
   SetPixel(picture, px - 1, py - 1, black);
+}
+
+void MarkMinima(QImage& picture, const TSelection& minima)
+{
+  for (int k = 0; k < minima.count; ++k) {
+    const TCandidate& candidate = Candidates[minima.number[k]];
+    const TPixel at = MapToPixel({candidate.x, candidate.y});
+    DrawMarker(picture, at.px, at.py);
+  }
 }

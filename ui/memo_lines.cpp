@@ -1,5 +1,7 @@
 #include "ui/memo_lines.h"
 
+#include <QTextDocument>
+
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)
 {
   QString text;
@@ -8,9 +10,13 @@ void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)
   memo.setPlainText(text);
 }
 
+// The raw text, since the plain text turns a no-break space into a blank; its blocks
+// end with a paragraph separator, and a line separator breaks a line within one.
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
 {
-  QStringList parts = memo.toPlainText().split('\n');
+  QString text = memo.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+  QStringList parts = text.split('\n');
   if (parts.back().isEmpty())
     parts.removeLast();
   std::vector<std::string> lines;

@@ -1,6 +1,6 @@
 // An image control as the window's map area and pin use it: a picture shown at its
 // natural size from the top-left corner, clipped to the control, drawn into in place,
-// and replaced whole from a bitmap file.
+// and replaced whole from a bitmap file; a picture (Graphic) to assistive technology.
 #pragma once
 
 #include <QImage>
@@ -13,10 +13,8 @@ class TPictureControl : public QWidget {
 public:
   explicit TPictureControl(QWidget* parent = nullptr);
 
-  // Replaces the picture with the bitmap in the file. A file that cannot be opened
-  // raises FileOpenError, one that is no readable bitmap BitmapError (one cut short
-  // too, or larger than Qt's image allocation limit), both with the path as spelled;
-  // the previous picture then stays, with everything drawn on it.
+  // Replaces the picture with the bitmap in the file (ReadBitmapFile); when that fails,
+  // the previous picture stays, with everything drawn on it.
   void LoadFromFile(const std::string& path);
   void SetPicture(const QImage& picture);
 

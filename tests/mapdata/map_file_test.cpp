@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/number_text.h"
+#include "decimal_separator.h"
 #include "model/problem.h"
 #include "work_dir.h"
 
@@ -73,9 +73,10 @@ TEST(ReadMapFile, MissingDescriptionIsAnEmptyMap)
 
 TEST(ReadMapFile, WrongSeparatorReadsAsZero)
 {
-  SetDecimalSeparator(',');
-  Load("[Orte]\nAnzahl=1\nA1_x=1.5\nA1_y=1,5\n");
-  SetDecimalSeparator('.');
+  {
+    const TSeparator comma(',');
+    Load("[Orte]\nAnzahl=1\nA1_x=1.5\nA1_y=1,5\n");
+  }
   EXPECT_EQ(Sites[1].x, 0);
   EXPECT_EQ(Sites[1].y, 1.5);
 }

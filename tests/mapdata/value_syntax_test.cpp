@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/number_text.h"
-
 TEST(ParseInteger, DecimalAndHexadecimalForms)
 {
   const struct { const char* text; std::int32_t value; } cases[] = {
@@ -21,8 +19,6 @@ TEST(ParseInteger, DecimalAndHexadecimalForms)
 
 class ParseRealTest : public testing::TestWithParam<char> {
 protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator('.'); }
   // The text with '#' standing for the separator under test.
   static std::string With(const char* text)
   {
@@ -45,14 +41,14 @@ TEST_P(ParseRealTest, SyntaxWithTheLocaleSeparator)
     {"--1", 0}, {"1_0", 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ParseReal(With(c.text), 0), c.value) << '"' << With(c.text) << '"';
+    EXPECT_EQ(ParseReal(With(c.text), 0, GetParam()), c.value) << '"' << With(c.text) << '"';
 }
 
 TEST_P(ParseRealTest, TheOtherSeparatorDoesNotRead)
 {
   const char other = GetParam() == '.' ? ',' : '.';
-  EXPECT_EQ(ParseReal(std::string("2") + other + "5", 0), 0);
-  EXPECT_EQ(ParseReal("kaputt", 9), 9);
+  EXPECT_EQ(ParseReal(std::string("2") + other + "5", 0, GetParam()), 0);
+  EXPECT_EQ(ParseReal("kaputt", 9, GetParam()), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ParseRealTest, testing::Values('.', ','),

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "mapdata/file_access.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "model/problem.h"
 #include "work_dir.h"
 
@@ -34,10 +34,9 @@ TEST(WeightsText, ThreeDecimalsPerSite)
   EXPECT_EQ(WeightsText(), (Lines{"[Gewichte]", "", " w1 = 1.000", " w2 = 2.500", " w3 = -0.063"}));
   SetWeights({});
   EXPECT_EQ(WeightsText(), (Lines{"[Gewichte]", ""}));
-  SetDecimalSeparator(',');
+  const TSeparator comma(',');
   SetWeights({2.5});
   EXPECT_EQ(WeightsText()[2], " w1 = 2,500");
-  SetDecimalSeparator('.');
 }
 
 TEST(WeightsText, ScratchFileIsCp1252WithCrLf)

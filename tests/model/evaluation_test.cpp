@@ -67,6 +67,16 @@ TEST(Evaluate, VerdictsByTheWeightSum)
   }
 }
 
+// 1 + 1E-17 rounds back to 1 as a double, so the sum is 0 and so is the verdict's; in
+// extended precision, rounded once at the end, it would be about 1E-17.
+TEST(WeightSum, RoundedToDoubleAfterEachWeight)
+{
+  LoadSites({{0, 0, 1, GaugeBox, 1, 1}, {0, 0, 1E-17, GaugeBox, 1, 1}, {0, 0, -1, GaugeBox, 1, 1}});
+  EXPECT_EQ(WeightSum(), 0);
+  TListing listing;
+  EXPECT_EQ(Evaluate(listing).sign, TSumSign::Zero);
+}
+
 TEST(Evaluate, NoCandidatesListsTheHeaderOnly)
 {
   SetProblem({{0, 0, 1, GaugeBox, 1, 1}}, {});

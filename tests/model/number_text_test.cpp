@@ -4,14 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct SeparatorGuard {
-  explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
-  ~SeparatorGuard() { SetDecimalSeparator('.'); }
-};
-
-} // namespace
+#include "decimal_separator.h"
 
 TEST(FormatFixed, RoundsHalfAwayFromZeroOnTheExactBinaryValue)
 {
@@ -53,7 +46,7 @@ TEST(FormatFixed, LargestDoubleIsWrittenInFull)
 
 TEST(FormatFixed, UsesTheDecimalSeparator)
 {
-  SeparatorGuard comma(',');
+  const TSeparator comma(',');
   EXPECT_EQ(FormatFixed(-1.5, 2), "-1,50");
   EXPECT_EQ(FormatFixed(2.5, 3), "2,500");
 }

@@ -35,10 +35,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 home=$(mktemp -d)
 trap 'rm -rf "$scratch" "$home"; apt-get remove -y -qq vadoredizavoz >/dev/null 2>&1 || true' EXIT
 user="$home/.local/share/vadoredizavoz"
-start() {
+start() {  # start [COMMAND [ARGUMENTS...]], by default the program
   env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
     QT_PLUGIN_PATH="$PWD/build/tests/package" QT_QPA_GENERIC_PLUGINS=vadoinspector \
-    timeout 60 vadoredizavoz 2>/dev/null
+    timeout 60 "${@:-vadoredizavoz}" 2>/dev/null
 }
 
 out=$(start) || fail "das installierte Programm startete nicht"
@@ -50,8 +50,13 @@ while IFS= read -r name; do
 done < data/maps/index.txt
 [ -f "$user/000.bmp" ] && [ -f "$user/cursor.bmp" ] || fail "Start- oder Nadelbild fehlt"
 grep -q "^Exec=vadoredizavoz$" /usr/share/applications/vadoredizavoz.desktop || fail "Desktop-Eintrag"
-report=$(desktop-file-validate /usr/share/applications/vadoredizavoz.desktop 2>&1)
-[ -z "$report" ] || fail "desktop-file-validate: $report"
+for entry in vadoredizavoz kartenwerkstatt; do
+  report=$(desktop-file-validate /usr/share/applications/$entry.desktop 2>&1)
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
+done
+# The map editor opens a map of the user's folder that the program's start copied there.
+out=$(start kartenwerkstatt "$user/maps/kasten.ini") || fail "die Kartenwerkstatt startete nicht"
+grep -qx "Fenster: kasten.ini – Kartenwerkstatt" <<<"$out" || fail "Kartenwerkstatt: $out"
 [ -f /usr/share/icons/hicolor/32x32/apps/vadoredizavoz.png ] || fail "Symbol fehlt"
 
 # A newer version: a new map, a changed one the user changed too, a changed one the

@@ -16,15 +16,16 @@ TSite Box(double x, double y, double w, double gx = 1, double gy = 1)
   return {x, y, w, GaugeBox, gx, gy};
 }
 
-TMapSource Source(std::vector<TSite> sites)
+TBuiltMap Built(const std::vector<TSite>& sites)
 {
-  return {"k", "Karte", std::move(sites)};
+  LoadSites(sites);
+  return BuildMap();
 }
 
 std::string BuildFailure(const std::vector<TSite>& sites)
 {
   try {
-    BuildMap(Source(sites));
+    Built(sites);
   } catch (const TFailure& failure) {
     return failure.what();
   }
@@ -46,7 +47,7 @@ std::vector<TSite> DiamondGrid(int count, int shared)
 
 TEST(BuildMap, KeepsThePointsInsideTheMapAreaInOrder)
 {
-  const TBuiltMap map = BuildMap(Source({Diamond(9, 12, 1), Diamond(2, 3, 1)}));
+  const TBuiltMap map = Built({Diamond(9, 12, 1), Diamond(2, 3, 1)});
   ASSERT_EQ(map.candidates.size(), 2u);
   EXPECT_EQ((std::vector<double>{map.candidates[0].x, map.candidates[0].y,
                                  map.candidates[1].x, map.candidates[1].y}),
@@ -58,7 +59,7 @@ TEST(BuildMap, KeepsThePointsInsideTheMapAreaInOrder)
 TEST(BuildMap, AtMost255Candidates)
 {
   // 15 verticals and 17 horizontals: 255 candidates; 16 and 16: 256.
-  EXPECT_EQ(BuildMap(Source(DiamondGrid(17, 2))).candidates.size(), 255u);
+  EXPECT_EQ(Built(DiamondGrid(17, 2)).candidates.size(), 255u);
   EXPECT_EQ(BuildFailure(DiamondGrid(16, 0)),
             "Die Karte hat 256 Schnittpunkte im Kartenbereich, mehr als 255");
 }
@@ -86,8 +87,32 @@ TEST(BuildMap, RefusesAMinimumOutsideTheMapArea)
 TEST(BuildMap, WarnsForACandidateThatHadToBeRounded)
 {
   // Slopes 1 and -1/2 cross at x = 1/3, the fourth candidate in the order by x, then y.
-  const TBuiltMap map = BuildMap(Source({Box(0, 0, 1), Box(1, 0, 1, 2, 1)}));
+  const TBuiltMap map = Built({Box(0, 0, 1), Box(1, 0, 1, 2, 1)});
   ASSERT_EQ(map.warnings.size(), 2u);
   EXPECT_EQ(map.warnings[0], "Der Schnittpunkt P4 (0.33 / -0.33) lässt sich nicht exakt "
                              "schreiben, Gleichstände an ihm können verloren gehen");
+}
+
+TEST(AnalyseMap, ListsEveryRefusalWithoutRaising)
+{
+  const auto refusals = [](const std::vector<TSite>& sites) {
+    LoadSites(sites);
+    return AnalyseMap().refusals;
+  };
+  // 256 candidates and, for a positive sum, a minimum far to the right of the area.
+  std::vector<TSite> crowded = DiamondGrid(16, 0);
+  crowded.push_back(Diamond(15, 5, 40));
+  EXPECT_EQ(refusals(crowded),
+            (std::vector<std::string>{
+              "Die Karte hat 256 Schnittpunkte im Kartenbereich, mehr als 255",
+              "Das Minimum liegt bei (15.00 / 5.00) außerhalb des Kartenbereichs"}));
+  EXPECT_EQ(BuildFailure(crowded), refusals(crowded).front());
+
+  // A faulty gauge keeps the objective from being evaluated at all, which with a zero
+  // extent would fail.
+  EXPECT_EQ(refusals({Box(1, 1, 1, 0, 1), Diamond(2, 2, 1), {3, 3, 1, 7, 1, -1}}),
+            (std::vector<std::string>{"Die Ausdehnung A1_gauge_x muss größer als 0 sein",
+                                      "Die Gauge-Art A3_gauge = 7 ist weder 1 (Kasten) noch 2 (Raute)",
+                                      "Die Ausdehnung A3_gauge_y muss größer als 0 sein"}));
+  EXPECT_TRUE(refusals({Box(3, 3, 2), Diamond(6, 6, -1)}).empty());
 }

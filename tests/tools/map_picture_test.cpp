@@ -1,5 +1,6 @@
 #include "tools/map_picture.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 #include "ui/map_view.h"
@@ -24,7 +25,8 @@ const TMapSource TwoSites{"k", "Zwei Orte", {{2, 3, 1, GaugeDiamond, 1, 1},
 
 TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
 {
-  const TBuiltMap map = BuildMap(TwoSites);
+  LoadSites(TwoSites.sites);
+  const TBuiltMap map = BuildMap();
   const QImage picture = MapPicture(TwoSites, map);
   ASSERT_EQ(picture.size(), QSize(660, 660));
   // The first two site colours, at the centres of the discs.
@@ -37,23 +39,26 @@ TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
   EXPECT_EQ(At(picture, {8.5, 1}), qRgb(228, 228, 228));
 }
 
+// A label's ink is its text's colour, a darker shade of its site's; not one pixel of it
+// lies in the box the minimum marker covers, the 16 x 16 pixels from 8 left of and
+// above the site's pixel.
 TEST(MapPicture, LabelsStandClearOfTheMinimumMarker)
 {
-  const TBuiltMap map = BuildMap(TwoSites);
+  LoadSites(TwoSites.sites);
+  const TBuiltMap map = BuildMap();
   const QImage picture = MapPicture(TwoSites, map);
-  for (const TSite& s : TwoSites.sites) {
-    QImage marked = picture;
-    const TPixel at = MapToPixel({s.x, s.y});
-    DrawMarker(marked, at.px, at.py);
-    // The label's box, up and to the right of the marker's 16 x 16 pixels.
-    const QRect label(at.px + 9, at.py - 22, 20, 14);
+  const QRgb ink[] = {QColor(31, 119, 180).darker(130).rgb(), QColor(214, 39, 40).darker(130).rgb()};
+  for (int i = 0; i < 2; ++i) {
+    const TPixel at = MapToPixel({TwoSites.sites[i].x, TwoSites.sites[i].y});
+    const QRect marker(at.px - 8, at.py - 8, 16, 16);
     int inked = 0;
-    for (int y = label.top(); y <= label.bottom(); ++y)
-      for (int x = label.left(); x <= label.right(); ++x) {
-        EXPECT_EQ(marked.pixel(x, y), picture.pixel(x, y));
-        inked += qGray(picture.pixel(x, y)) < 150;
-      }
-    EXPECT_GT(inked, 20);
+    for (int y = marker.top() - 24; y <= marker.bottom() + 24; ++y)
+      for (int x = marker.left() - 24; x <= marker.right() + 24; ++x)
+        if (picture.pixel(x, y) == ink[i]) {
+          ++inked;
+          EXPECT_FALSE(marker.contains(x, y)) << "A" << i + 1 << " at (" << x << ", " << y << ")";
+        }
+    EXPECT_GT(inked, 10) << "A" << i + 1;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -56,15 +56,16 @@ TEST(ReadMapSource, SitesTitleAndName)
             (std::vector<double>{7, 8, -1, 2, 1, 1}));
 }
 
-TEST(ReadMapSource, LeavesTheDecimalSeparatorAsItWas)
+TEST(ReadMapSource, ReadsTheSameUnderEitherSeparator)
 {
   TWorkDir dir;
   dir.Write("tal.ini", GoodSource);
-  for (char separator : {',', '.'}) {
-    SetDecimalSeparator(separator);
-    ReadMapSource("tal.ini");
-    EXPECT_EQ(DecimalSeparator(), separator);
-  }
+  const TSite read = ReadMapSource("tal.ini").sites[0];
+  const TSeparator comma(',');
+  const TSite withComma = ReadMapSource("tal.ini").sites[0];
+  EXPECT_EQ((std::vector<double>{read.x, read.y, read.w, read.gx, read.gy}),
+            (std::vector<double>{withComma.x, withComma.y, withComma.w, withComma.gx,
+                                 withComma.gy}));
 }
 
 TEST(ReadMapSource, RefusesWhatWouldNotMakeAMap)

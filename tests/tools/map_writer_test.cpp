@@ -3,10 +3,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -58,7 +58,8 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   TWorkDir dir;
   std::filesystem::create_directory("maps");
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   WriteMap(source, map, "maps");
 
   std::vector<double> expected{2, double(map.candidates.size())};
@@ -67,19 +68,19 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   for (const TPoint& p : map.candidates)
     expected.insert(expected.end(), {p.x, p.y});
   for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
+    const TSeparator guard(separator);
     ResetProblem();
     ReadMapFile("k");
     EXPECT_EQ(StoreValues(), expected) << separator;
   }
-  SetDecimalSeparator('.');
   EXPECT_EQ(QImage("maps/k.bmp").size(), QSize(660, 660));
 }
 
 TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
 {
   const TMapSource source = SmallSource();
-  const TBuiltMap map = BuildMap(source);
+  LoadSites(source.sites);
+  const TBuiltMap map = BuildMap();
   {
     TWorkDir dir;
     std::filesystem::create_directories("maps/k.ini");
@@ -93,5 +94,23 @@ TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
   {
     TWorkDir dir;
     EXPECT_EQ(WriteFailure(source, map), "Datei maps/k.ini kann nicht erstellt werden");
+  }
+}
+
+TEST(SourceText, ReadsBackAsTheSameSource)
+{
+  TWorkDir dir;
+  TMapSource source = SmallSource();
+  source.title = "Größe: 2,5 €";
+  const std::string text = SourceText(source);
+  EXPECT_TRUE(text.starts_with("[Karte]\r\nTitel=Gr\xF6\xDF" "e: 2,5 \x80\r\n\r\n[Orte]\r\nAnzahl=2\r\nA1_x=25E-1\r\n"));
+  dir.Write("k.ini", text);
+  const TMapSource read = ReadMapSource("k.ini");
+  EXPECT_EQ(read.title, source.title);
+  ASSERT_EQ(read.sites.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const TSite &a = read.sites[i], &b = source.sites[i];
+    EXPECT_EQ((std::vector<double>{a.x, a.y, a.w, double(a.kind), a.gx, a.gy}),
+              (std::vector<double>{b.x, b.y, b.w, double(b.kind), b.gx, b.gy}));
   }
 }

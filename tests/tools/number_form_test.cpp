@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "mapdata/value_syntax.h"
-#include "model/number_text.h"
 
 TEST(LocaleFreeNumber, IntegersPlainOtherValuesAsMantissaAndExponent)
 {
@@ -23,11 +22,8 @@ TEST(LocaleFreeNumber, ReadsBackAsTheSameDoubleUnderEitherSeparator)
   const double values[] = {
     2.5, -7, 0.1, 1.0 / 3, -9.999999999999998, 1e-300, DBL_MAX, 1e15, 999999999999999,
   };
-  for (char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
+  for (char separator : {'.', ','})
     for (double value : values)
-      EXPECT_EQ(ParseReal(LocaleFreeNumber(value), NAN), value)
+      EXPECT_EQ(ParseReal(LocaleFreeNumber(value), NAN, separator), value)
         << LocaleFreeNumber(value) << " with " << separator;
-  }
-  SetDecimalSeparator('.');
 }

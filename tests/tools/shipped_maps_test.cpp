@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "decimal_separator.h"
 #include "mapdata/catalogue.h"
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/evaluation.h"
-#include "model/number_text.h"
 #include "tools/intersections.h"
 #include "ui/builtin_pictures.h"
 
@@ -38,10 +38,9 @@ struct TLoaded {
 
 TLoaded Load(const std::string& name, char separator)
 {
-  SetDecimalSeparator(separator);
+  const TSeparator guard(separator);
   ResetProblem();
   ReadMapFile(name);
-  SetDecimalSeparator('.');
   TLoaded map;
   for (int i = 1; i <= SiteCount; ++i)
     map.sites.push_back(Sites[i]);

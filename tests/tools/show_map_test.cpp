@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "decimal_separator.h"
 #include "model/failure.h"
-#include "model/number_text.h"
 #include "work_dir.h"
 
 namespace {
@@ -65,9 +65,8 @@ TEST(ShowMap, AMissingDescriptionIsAnEmptyMap)
 
 TEST(ShowMap, ShowsTheSeparatorOfTheLocale)
 {
-  SetDecimalSeparator(',');
+  const TSeparator comma(',');
   const std::string shown = Shown(TwoBoxes("15E-1", "-3"));
-  SetDecimalSeparator('.');
   EXPECT_EQ(shown, Header + " (2,00 / 1,00) | -1,50\n"
                             "Die Summe aller Gewichte ist mit -1,50 kleiner als 0, somit "
                             "liegt das Minima im Unendlichen.\n");

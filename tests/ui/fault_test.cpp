@@ -26,6 +26,7 @@
 #include "folder_snapshot.h"
 #include "mapdata/map_file.h"
 #include "model/problem.h"
+#include "named_case.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
 #include "window_fixture.h"
@@ -203,6 +204,12 @@ std::string HeavyMap(bool longer)
 }
 
 const QRgb HeavyGround = qRgb(255, 224, 224);
+
+// One site that adds nothing to f (no gauge kind) of weight 1, so every candidate is
+// minimal: the second lies where no pixel does.
+const std::string FarMap = "[Orte]\r\nAnzahl=1\r\nA1_x=0\r\nA1_y=0\r\n[Gewichte]\r\nw1=1\r\n"
+                           "[Schnittpunkte]\r\nAnzahl=3\r\nP1_x=1\r\nP1_y=1\r\n"
+                           "P2_x=1E10\r\nP2_y=0\r\nP3_x=2\r\nP3_y=2\r\n";
 const QStringList HeavyListing = Header + QStringList{" (0.00 / 0.00) | 0.00",
                                                       " (0.00 / 0.50) | 5000000000.00"};
 const QStringList HeavyWeights = {"[Gewichte]", "", " w1 = 10000000000.000"};
@@ -282,8 +289,7 @@ struct TExpected {
   std::optional<QStringList> entries;  // none: not looked at
 };
 
-struct TFault {
-  const char* name;
+struct TFault : TNamedCase {
   TSteps prepare;  // spoils the fixture folder before the program starts
   TSteps steps;    // starts the program and does what the user does, up to the failure
   QStringList boxes;
@@ -404,16 +410,6 @@ TEST_P(Fault, ShowsItsBoxKeepsTheStepsBeforeAndLeavesTheFolder)
   EXPECT_EQ(FolderSnapshot(dir.path()), repaired);
 }
 
-void PrintTo(const TFault& scenario, std::ostream* out)
-{
-  *out << scenario.name;
-}
-
-std::string ScenarioName(const testing::TestParamInfo<TFault>& info)
-{
-  return info.param.name;
-}
-
 // --- Applying when "temp.ini" cannot be written ---------------------------------------
 
 // After a press on "quad", the weight of site 2 edited and applied: the picture is not
@@ -465,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(ScratchFile, Fault, testing::Values(
 #endif
          },
          {ScratchNotCreated}, ApplyFailed}
-), ScenarioName);
+), CaseName);
 
 // --- The catalogue at start-up --------------------------------------------------------
 
@@ -527,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, Fault, testing::Values(
          ChooseAfterQuad(NulName), {"Datei maps/x."},
          {Grid(QuadGround, {QuadMinimum}), Header, QuadWeights, {}, {}, "",
           QStringList{"quad", NulName}}}
-), ScenarioName);
+), CaseName);
 
 // --- Map pictures ---------------------------------------------------------------------
 
@@ -593,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(Picture, Fault, testing::Values(
          [](TWindowTest& t) { AddMap(t, "rle", EarlyEndingRle(-40), ""); },
          ChooseAfterQuad("rle"), {ZeroSum},
          {EarlyEndingRlePicture(0), Header, {"[Gewichte]", ""}, {}, {}, "", {}}}
-), ScenarioName);
+), CaseName);
 
 // --- Map descriptions -----------------------------------------------------------------
 
@@ -633,7 +629,7 @@ INSTANTIATE_TEST_SUITE_P(Description, Fault, testing::Values(
           Header + QStringList{" (1.00 / 1.00) | 0.00", " (3.00 / 1.00) | 2.00",
                                " (2.00 / 1.00) | 1.00"},
           {"[Gewichte]", "", " w1 = 1.000", " w2 = 0.000"}, {1, 0}, {}, "", {}}}
-), ScenarioName);
+), CaseName);
 
 // --- Floating-point failures ----------------------------------------------------------
 
@@ -643,6 +639,14 @@ INSTANTIATE_TEST_SUITE_P(FloatingPoint, Fault, testing::Values(
          [](TWindowTest& t) { AddMap(t, "schwer", BitmapBytes(GridPicture(HeavyGround)), HeavyMap(true)); },
          ChooseAfterQuad("schwer"), {"Gleitkommaüberlauf."},
          {Grid(HeavyGround), HeavyListing, HeavyWeights, {1e10}, {}, "", {}}},
+  // The marker of candidate 1 stays; candidate 3's is not drawn.
+  TFault{"MarkerBeyondAnyPixel",
+         [](TWindowTest& t) { AddMap(t, "fern", BitmapBytes(GridPicture(HeavyGround)), FarMap); },
+         ChooseAfterQuad("fern"), {"Ungültige Gleitkommaoperation."},
+         {Grid(HeavyGround, {{120, 540}}),
+          Header + QStringList{" (1.00 / 1.00) | 0.00", " (10000000000.00 / 0.00) | 0.00",
+                               " (2.00 / 2.00) | 0.00"},
+          {"[Gewichte]", "", " w1 = 1.000"}, {1}, {}, "", {}}},
   // The pin has moved to the second press; the readout is the first press's.
   TFault{"DuringAPress",
          [](TWindowTest& t) { AddMap(t, "schwer", BitmapBytes(GridPicture(HeavyGround)), HeavyMap(false)); },
@@ -655,6 +659,6 @@ INSTANTIATE_TEST_SUITE_P(FloatingPoint, Fault, testing::Values(
          {"Gleitkommaüberlauf."},
          {Grid(HeavyGround, {{60, 600}}), HeavyListing, HeavyWeights, {1e10},
           QPoint(4 + 120 - 9, 4 + 600), "(0.00 / 0.00)  ->  0.00", {}}}
-), ScenarioName);
+), CaseName);
 
 } // namespace

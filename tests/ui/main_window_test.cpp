@@ -4,9 +4,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,8 +16,9 @@
 #include <functional>
 #include <sstream>
 
-#include "model/number_text.h"
+#include "decimal_separator.h"
 #include "model/problem.h"
+#include "named_case.h"
 #include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 #include "ui/picture_control.h"
@@ -157,6 +157,29 @@ TEST_F(Window, NamesEachBoxByItsLabel)
   }
 }
 
+// A screen reader finds the map area as a picture named "Karte", described by the map
+// it shows and, after a press, by the readout too.
+TEST_F(Window, DescribesTheMapAreaToAssistiveTechnology)
+{
+  WriteStandardFiles();
+  Start();
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(Image0());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->role(), QAccessible::Graphic);
+  EXPECT_EQ(map->text(QAccessible::Name), "Karte");
+  EXPECT_EQ(map->text(QAccessible::Description), "Keine Karte gewählt");
+  Pick("quad");
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  PressMap({60, 600});
+  EXPECT_EQ(map->text(QAccessible::Description),
+            "Karte „quad“, angeklickt: (0.00 / 0.00)  ->  7.00");
+  // A map without a picture leaves the one shown, and the press's readout is gone.
+  Pick("nopic");
+  boxes.TakeTexts();
+  EXPECT_EQ(map->text(QAccessible::Description), "Karte „quad“");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ImageP())->text(QAccessible::Name), "Stecknadel");
+}
+
 // The control that has the keyboard focus, or the named control it belongs to.
 QString FocusedControl()
 {
@@ -182,8 +205,7 @@ TEST_F(Window, MovesTheFocusInTheDesignedOrder)
 
 // --- Start-up -------------------------------------------------------------------
 
-struct TStartUp {
-  const char* name;
+struct TStartUp : TNamedCase {
   std::function<void(const TWorkDir&)> spoil;
   QString box;  // empty: none
   QRgb ground;  // 0: no picture
@@ -236,12 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Window, StartUp, testing::Values(
   TStartUp{"CatalogueIsAFolder",
            [](const TWorkDir& d) { RemoveFile(d, "maps/index.txt"); d.Write("maps/index.txt/x", ""); },
            "Datei maps\\index.txt kann nicht geöffnet werden.", StartGround, true, 0}
-), [](const testing::TestParamInfo<TStartUp>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // --- Choosing a map ---------------------------------------------------------------
 
-struct TChoice {
-  const char* name;
+struct TChoice : TNamedCase {
   QString box;  // empty: none
   QMessageBox::Icon icon;
   QRgb ground;
@@ -300,12 +321,11 @@ INSTANTIATE_TEST_SUITE_P(Window, MapChoice, testing::Values(
           QuadGround, {QuadMinimum}, Header, QuadWeights, 0},
   TChoice{"badpic", "Datei maps/badpic.bmp ist kein gültiges Bitmap.", QMessageBox::Critical,
           QuadGround, {QuadMinimum}, Header, QuadWeights, 0}
-), [](const testing::TestParamInfo<TChoice>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // --- Apply and reset --------------------------------------------------------------
 
-struct TButtonCase {
-  const char* name;
+struct TButtonCase : TNamedCase {
   std::function<void(TWindowTest&)> before;
   bool apply;  // Button1, else Button2
   QString box;  // empty: none
@@ -385,12 +405,37 @@ INSTANTIATE_TEST_SUITE_P(Window, WeightButton, testing::Values(
               [](TWindowTest& t) { ChooseQuadAndEdit(t); RemoveFile(t.dir, "maps/quad.ini"); },
               false, ZeroSum, QuadGround, {}, {0, 0},
               {"[Gewichte]", "", " w1 = 0.000", " w2 = 0.000"}, nullptr, false}
-), [](const testing::TestParamInfo<TButtonCase>& info) { return std::string(info.param.name); });
+), CaseName);
+
+// The keys type a no-break space and an arrow; a tab moves the focus, so it comes pasted.
+// Windows-1252 writes the no-break space as 0xA0, a value the syntax does not read, and
+// has no arrow.
+TEST_F(Window, ApplyWritesTheWeightsTextAsTyped)
+{
+  WriteStandardFiles();
+  Start();
+  Pick("quad");
+  QWidget* memo = Focus(Memo2());
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : QString("[Gewichte]\n w1 = 9\u00A0\n; Maß \u2192 Gewicht\n")) {
+    if (c == '\n')
+      QTest::keyClick(memo, Qt::Key_Return);
+    else
+      QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QString(c), {});
+  }
+  QApplication::clipboard()->setText(" w2 =\t2");
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  Click(Button1());
+  EXPECT_EQ(FileText("temp.ini"), "[Gewichte]\r\n w1 = 9\xA0\r\n; Ma\xDF ? Gewicht\r\n w2 =\t2\r\n");
+  ASSERT_EQ(SiteCount, 2);
+  EXPECT_EQ(Sites[1].w, 0);
+  EXPECT_EQ(Sites[2].w, 2);
+  EXPECT_EQ(boxes.TakeTexts(), QStringList{});
+}
 
 // --- Presses on the map and the pin -----------------------------------------------
 
-struct TPress {
-  const char* name;
+struct TPress : TNamedCase {
   const char* map;  // empty: none chosen
   QPoint pixel;
   Qt::MouseButton button;
@@ -419,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Window, MapPress, testing::Values(
   TPress{"TopLeftWithTheRightButton", "quad", {0, 0}, Qt::RightButton,
          "(-1.00 / 10.00)  ->  27.00"},
   TPress{"BottomRightWithNoMap", "", {659, 659}, Qt::MiddleButton, "(9.98 / -0.98)  ->  0.00"}
-), [](const testing::TestParamInfo<TPress>& info) { return std::string(info.param.name); });
+), CaseName);
 
 // A press on the pin, on its transparent corner too, probes the map under the mouse.
 TEST_F(Window, PressOnThePinProbesTheMapUnderTheMouse)
@@ -482,15 +527,6 @@ TEST_F(Window, ShowsAMapNameInAnErrorBoxAsPlainText)
   EXPECT_EQ(boxes.boxes()[0].text, "Datei maps/<b>x</b>.bmp kann nicht geöffnet werden.");
 }
 
-class TSeparator {
-public:
-  explicit TSeparator(char separator) : previous_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-  ~TSeparator() { SetDecimalSeparator(previous_); }
-
-private:
-  char previous_;
-};
-
 TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
 {
   const TSeparator comma(',');
@@ -507,9 +543,9 @@ TEST_F(Window, WritesAndReadsNumbersWithTheLocalesSeparator)
   EXPECT_TRUE(Image0()->Picture() == Marked(QuadGround, {{120, 540}}));
 }
 
-// The listing is written in one go: a reset of 255 candidates, with the picture
-// reloaded and the two ties at the origin marked, takes a few milliseconds.
-TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
+// A reset of 255 candidates lists every one of them; how long it takes is measured in
+// bench/ (Button2Click).
+TEST_F(Window, ListsTwoHundredFiftyFiveCandidates)
 {
   WriteStandardFiles();
   std::string map = "[Orte]\r\nAnzahl=1\r\nA1_gauge=2\r\nA1_gauge_x=1\r\nA1_gauge_y=1\r\n"
@@ -524,50 +560,9 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidatesQuickly)
   dir.Write("maps/index.txt", "viele\r\n");
   Start();
   Pick("viele");
-
-  QElapsedTimer clock;
-  clock.start();
   Click(Button2());
-  const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(ListingLines().size(), 257);
   EXPECT_EQ(ListingLines().back(), " (5.00 / 8.00) | 13.00");
-  EXPECT_LT(elapsed, 200) << "milliseconds";
-  std::printf("255 candidates listed in %lld ms\n", static_cast<long long>(elapsed));
-}
-
-// Saves the window after choosing a map to the path named by VADO_SCREENSHOT. With
-// VADO_SCREENSHOT_RUN naming a folder of the program's files (000.bmp, cursor.bmp,
-// maps/), the first map of its catalogue is chosen instead of the fixture's. Both paths
-// are absolute, since the test runs in its own working directory.
-TEST_F(Window, Screenshot)
-{
-  const QByteArray run = qgetenv("VADO_SCREENSHOT_RUN");
-  const QByteArray path = qgetenv("VADO_SCREENSHOT");
-  for (const QByteArray& named : {run, path})
-    ASSERT_TRUE(named.isEmpty() || QDir::isAbsolutePath(named)) << named.toStdString();
-  QString map = "quad";
-  if (run.isEmpty()) {
-    WriteStandardFiles();
-    QImage picture = GridPicture(QuadGround);
-    for (QPoint site : {QPoint(120, 540), QPoint(240, 540)})
-      DrawEllipse(picture, site.x() - 4, site.y() - 4, site.x() + 5, site.y() + 5,
-                  qRgb(0, 0, 160), qRgb(0, 0, 160));
-    dir.Write("maps/quad.bmp", BitmapBytes(picture));
-    dir.Write("cursor.bmp", BitmapBytes(BuiltInPin()));
-  } else {
-    std::filesystem::copy(run.toStdString(), dir.path(),
-                          std::filesystem::copy_options::recursive);
-  }
-  Start();
-  if (!run.isEmpty())
-    map = ComboBox1()->itemText(0);
-  Pick(map);
-  PressMap({330, 330});
-  const QImage shot = form->grab().toImage();
-  EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(873, 669));
-  if (!path.isEmpty()) {
-    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG"));
-  }
 }
 
 } // namespace

@@ -4,15 +4,18 @@
 // pixels with a 4-neighbour outside it are the outline.
 #include <QImage>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "named_case.h"
+#include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 
 namespace {
 
-// '#' black, '.' white, '-' the untouched ground.
+// '#' black, '.' white, 't' the pin's transparent magenta, '-' the untouched ground.
 std::vector<std::string> Pattern(const QImage& picture)
 {
   std::vector<std::string> rows;
@@ -20,26 +23,22 @@ std::vector<std::string> Pattern(const QImage& picture)
     std::string row;
     for (int x = 0; x < picture.width(); ++x) {
       const QRgb c = picture.pixel(x, y);
-      row += c == qRgb(0, 0, 0) ? '#' : c == qRgb(255, 255, 255) ? '.' : '-';
+      row += c == qRgb(0, 0, 0)         ? '#'
+             : c == qRgb(255, 255, 255) ? '.'
+             : c == qRgb(255, 0, 255)   ? 't'
+                                        : '-';
     }
     rows.push_back(row);
   }
   return rows;
 }
 
-struct TDrawing {
-  const char* name;
+struct TDrawing : TNamedCase {
   int width;
   int height;
   std::function<void(QImage&)> draw;
   std::vector<std::string> expected;
 };
-
-// Named in test listings by its name rather than by its bytes.
-void PrintTo(const TDrawing& drawing, std::ostream* out)
-{
-  *out << drawing.name;
-}
 
 class Drawing : public testing::TestWithParam<TDrawing> {};
 
@@ -101,12 +100,38 @@ INSTANTIATE_TEST_SUITE_P(MapView, Drawing, testing::Values(
      "######------",
      "------------",
      "------------"}},
+  // At the far ends of the pixels' range the boxes around it do not overflow.
+  TDrawing{"MarkerAtTheFarthestPixels", 4, 3,
+    [](QImage& p) {
+      DrawMarker(p, std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+      DrawMarker(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    },
+    {"----",
+     "----",
+     "----"}},
+  // The built-in pin, an arrow with its tip at the top-right pixel.
+  TDrawing{"BuiltInPin", 9, 15, [](QImage& p) { p = BuiltInPin().convertToFormat(QImage::Format_RGB32); },
+    {"tttttttt#",
+     "ttttttt##",
+     "tttttt#.#",
+     "ttttt#..#",
+     "tttt#...#",
+     "ttt#....#",
+     "tt#.....#",
+     "t#......#",
+     "####....#",
+     "ttt#..#.#",
+     "tt#..#t##",
+     "tt#..#tt#",
+     "t#..#tttt",
+     "t#..#tttt",
+     "tt##ttttt"}},
   // Entirely beyond the picture: nothing is drawn, and nothing outside is touched.
   TDrawing{"MarkerBeyondThePicture", 4, 3,
     [](QImage& p) { DrawMarker(p, -20, 30); },
     {"----",
      "----",
      "----"}}
-), [](const testing::TestParamInfo<TDrawing>& info) { return std::string(info.param.name); });
+), CaseName);
 
 } // namespace

@@ -2,12 +2,12 @@
 // an empty box has no line, and the empty line after the last break is none either.
 #include <gtest/gtest.h>
 
+#include "named_case.h"
 #include "ui/memo_lines.h"
 
 namespace {
 
-struct TText {
-  const char* name;
+struct TText : TNamedCase {
   QString text;
   std::vector<std::string> lines;
 };
@@ -28,8 +28,10 @@ INSTANTIATE_TEST_SUITE_P(MemoLines, MemoText, testing::Values(
   TText{"EmptyLineBeforeTheLastBreak", "[Gewichte]\n\n", {"[Gewichte]", ""}},
   TText{"EmptyLinesOnly", "\n\n", {"", ""}},
   TText{"UmlautsAndLineSeparator", QString("Gewichte für\u2028 w1 = 1.000\n"),
-        {"Gewichte für", " w1 = 1.000"}}
-), [](const testing::TestParamInfo<TText>& info) { return std::string(info.param.name); });
+        {"Gewichte für", " w1 = 1.000"}},
+  TText{"NoBreakSpaceTabAndArrowAsTyped", QString(" w1 = 9\u00A0\n w2 =\t2 \u2192\n"),
+        {" w1 = 9\u00A0", " w2 =\t2 \u2192"}}
+), CaseName);
 
 TEST(MemoLines, WrittenLinesReadBackUnchanged)
 {

@@ -1,8 +1,6 @@
-// The image control: loading with its two failures that keep the previous picture,
-// pictures shown unscaled from the top-left and clipped, and the transparent colour.
-#include <QBuffer>
+// The image control: a failed load keeps the previous picture, pictures are drawn on in
+// 32-bit colour, shown unscaled from the top-left and clipped, and the transparent colour.
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "model/failure.h"
@@ -14,60 +12,20 @@
 
 namespace {
 
-struct TBadFile {
-  const char* name;
-  const char* spelled;  // as the program names the file
-  std::function<void(const TWorkDir&)> make;
-  const char* message;
-};
-
-class PictureLoadFailure : public testing::TestWithParam<TBadFile> {};
-
-TEST_P(PictureLoadFailure, RaisesItsMessageAndKeepsThePictureWithItsMarks)
+// A failed load, whichever failure, leaves the picture with everything drawn on it.
+TEST(PictureControl, AFailedLoadKeepsThePictureWithItsMarks)
 {
-  const TBadFile& bad = GetParam();
   TWorkDir dir;
-  bad.make(dir);
+  dir.Write("text.bmp", "[Orte]\r\nAnzahl=1\r\n");
   TPictureControl control;
   control.SetPicture(GridPicture(qRgb(1, 2, 3), 40));
   DrawMarker(control.Picture(), 20, 20);
   const QImage before = control.Picture();
-
-  try {
-    control.LoadFromFile(bad.spelled);
-    FAIL() << "no failure";
-  } catch (const TFailure& failure) {
-    EXPECT_STREQ(failure.what(), bad.message);
+  for (const char* path : {"fehlt.bmp", "text.bmp"}) {
+    EXPECT_THROW(control.LoadFromFile(path), TFailure) << path;
+    EXPECT_EQ(control.Picture(), before) << path;
   }
-  EXPECT_EQ(control.Picture(), before);
 }
-
-INSTANTIATE_TEST_SUITE_P(PictureControl, PictureLoadFailure, testing::Values(
-  TBadFile{"Missing", "maps\\gibtsnicht.bmp", [](const TWorkDir&) {},
-           "Datei maps\\gibtsnicht.bmp kann nicht geöffnet werden"},
-  TBadFile{"AFolder", "maps/ordner.bmp",
-           [](const TWorkDir& d) { d.Write("maps/ordner.bmp/x", ""); },
-           "Datei maps/ordner.bmp kann nicht geöffnet werden"},
-  TBadFile{"Empty", "leer.bmp", [](const TWorkDir& d) { d.Write("leer.bmp", ""); },
-           "Datei leer.bmp ist kein gültiges Bitmap"},
-  TBadFile{"NotABitmap", "text.bmp",
-           [](const TWorkDir& d) { d.Write("text.bmp", "[Orte]\r\nAnzahl=1\r\n"); },
-           "Datei text.bmp ist kein gültiges Bitmap"},
-  TBadFile{"APngNamedBmp", "png.bmp",
-           [](const TWorkDir& d) {
-             QByteArray png;
-             QBuffer buffer(&png);
-             buffer.open(QIODevice::WriteOnly);
-             GridPicture(qRgb(9, 9, 9), 20).save(&buffer, "PNG");
-             d.Write("png.bmp", png.toStdString());
-           },
-           "Datei png.bmp ist kein gültiges Bitmap"},
-  TBadFile{"HeaderCutShort", "kurz.bmp",
-           [](const TWorkDir& d) {
-             d.Write("kurz.bmp", BitmapBytes(GridPicture(qRgb(9, 9, 9), 20)).substr(0, 30));
-           },
-           "Datei kurz.bmp ist kein gültiges Bitmap"}
-), [](const testing::TestParamInfo<TBadFile>& info) { return std::string(info.param.name); });
 
 // A bitmap with a palette is drawn on like any other, since markers set colours.
 TEST(PictureControl, LoadsAPaletteBitmapForDrawing)

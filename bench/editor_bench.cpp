@@ -1,0 +1,133 @@
+// Kartenwerkstatt on the shipped map gross (17 sites, 255 candidates), offscreen, with
+// every layer on: one step of a drag through the real map area to the end of its
+// repaint (candidates, minimum, level curves, picture, table and panel recomputed),
+// opening and drawing the map, and the level curves beside f evaluated at every pixel.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "editor/editor_window.h"
+#include "editor/level_curves.h"
+#include "editor/map_area.h"
+#include "editor/map_files.h"
+#include "ui/map_view.h"
+
+namespace {
+
+const char* const GrossPath = DATA_MAPS "/gross.ini";
+
+TEditorWindow* window = nullptr;
+
+QPoint Pixel(TPoint p)
+{
+  const TPixel pixel = MapToPixel(p);
+  return {pixel.px, pixel.py};
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+  std::sort(values.begin(), values.end());
+  return values[std::size_t(p * double(values.size() - 1))];
+}
+
+// The first site and quarter step after which the map still has at most 255
+// candidates, so that each step of the drag ends in the program's verdict.
+std::pair<TSite, TPoint> KeptMove(const TMapSource& source)
+{
+  for (std::size_t i = 0; i < source.sites.size(); ++i)
+    for (TPoint step : {TPoint{0.25, 0}, TPoint{-0.25, 0}, TPoint{0, 0.25}, TPoint{0, -0.25}}) {
+      std::vector<TSite> moved = source.sites;
+      moved[i].x += step.x;
+      moved[i].y += step.y;
+      LoadSites(moved);
+      if (AnalyseMap().refusals.empty())
+        return {source.sites[i], step};
+    }
+  return {source.sites[0], {0.25, 0}};
+}
+
+// Each step moves the site by a quarter to and fro, so that every step changes the map;
+// the steps are timed one by one for their median and 95th percentile. The move is sent
+// to the map area as the event loop delivers it, without the test library's waiting.
+void BM_DragStep(benchmark::State& state)
+{
+  window->OpenFile(GrossPath);
+  auto* area = window->findChild<TMapArea*>("mapArea");
+  const auto [a1, step] = KeptMove(window->Source());
+  QTest::mousePress(area, Qt::LeftButton, {}, Pixel({a1.x, a1.y}));
+  std::vector<double> steps;
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    const auto start = std::chrono::steady_clock::now();
+    const QPointF at = Pixel({a1.x + (away ? step.x : 0), a1.y + (away ? step.y : 0)});
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    // Paints what changed (map area, table cells, panel), as the event loop does.
+    QCoreApplication::processEvents();
+    steps.push_back(std::chrono::duration<double, std::milli>(
+                      std::chrono::steady_clock::now() - start).count());
+  }
+  if (!window->State().verdict || window->State().curves.curves.empty())
+    state.SkipWithError("gross was not dragged with its verdict and level curves");
+  QTest::mouseRelease(area, Qt::LeftButton, {}, Pixel({a1.x, a1.y}));
+  state.counters["median_ms"] = Percentile(steps, 0.5);
+  state.counters["p95_ms"] = Percentile(steps, 0.95);
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_OpenAndDraw(benchmark::State& state)
+{
+  for (auto _ : state) {
+    window->OpenFile(GrossPath);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenAndDraw)->Unit(benchmark::kMillisecond);
+
+void LoadGross()
+{
+  LoadSites(OpenMap(GrossPath).source.sites);
+}
+
+void BM_LevelCurves(benchmark::State& state)
+{
+  LoadGross();
+  const std::vector<TLine> lines = ConstructionLines(OpenMap(GrossPath).source.sites);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LevelCurves(lines));
+}
+BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
+
+// What level curves drawn from a raster would cost at the least: f at every pixel.
+void BM_ObjectiveAtEveryPixel(benchmark::State& state)
+{
+  LoadGross();
+  for (auto _ : state)
+    for (int py = 0; py < MapAreaSize; ++py)
+      for (int px = 0; px < MapAreaSize; ++px)
+        benchmark::DoNotOptimize(Objective(PixelToMap(px, py)));
+}
+BENCHMARK(BM_ObjectiveAtEveryPixel)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  TEditorWindow editor;
+  editor.show();
+  window = &editor;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,91 @@
+#include "editor/editor_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "model/number_text.h"
+#include "ui/map_view.h"
+
+namespace {
+
+const QColor LevelColour(150, 75, 0, 190);
+
+QPointF PixelPoint(TPoint p)
+{
+  // Unrounded, so that a curve runs between the pixels exactly where f reaches its level.
+  return QPointF(OriginColumn + p.x * PixelsPerUnit, OriginRow - p.y * PixelsPerUnit);
+}
+
+// On the curve's longest segment, where a label has the most room.
+QPointF LabelPlace(const TLevelCurve& curve)
+{
+  const TLevelSegment* longest = &curve.segments.front();
+  double length = -1;
+  for (const TLevelSegment& s : curve.segments) {
+    const double l = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    if (l > length) {
+      length = l;
+      longest = &s;
+    }
+  }
+  return (PixelPoint(longest->a) + PixelPoint(longest->b)) / 2;
+}
+
+void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
+{
+  const QFont font = PictureFont(11, false);
+  // A cosmetic pen takes the rasteriser's fast path for thin lines, which matters for
+  // the thousands of short pieces redrawn on every step of a drag.
+  QPen pen(LevelColour, 1);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  QList<QLineF> lines;
+  for (const TLevelCurve& curve : curves.curves) {
+    lines.clear();
+    for (const TLevelSegment& s : curve.segments)
+      lines.append(QLineF(PixelPoint(s.a), PixelPoint(s.b)));
+    painter.drawLines(lines);
+  }
+  for (const TLevelCurve& curve : curves.curves) {
+    if (curve.segments.empty())
+      continue;
+    QPainterPath path;
+    path.addText(LabelPlace(curve) + QPointF(2, -2), font,
+                 QString::fromStdString(LevelText(curve.level, curves.step)));
+    painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, LevelColour.darker(130));
+  }
+}
+
+void DrawSelection(QPainter& painter, const TSite& site)
+{
+  painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(PixelPoint({site.x, site.y}), 10, 10);
+}
+
+} // namespace
+
+std::string LevelText(double level, double step)
+{
+  const int decimals = std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
+  return FormatFixed(level, decimals);
+}
+
+QImage EditorPicture(const TMapSource& source, const TMapState& state,
+                     const TEditorLayers& layers, int selected)
+{
+  QImage picture = MapPicture(source, state.analysis.map, layers.picture);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (layers.levels)
+      DrawLevelCurves(painter, state.curves);
+    if (selected >= 1 && selected <= int(source.sites.size()))
+      DrawSelection(painter, source.sites[selected - 1]);
+  }
+  if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
+    MarkMinima(picture, state.verdict->minima);
+  return picture;
+}

@@ -1,0 +1,75 @@
+#include "editor/export_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/map_export.h"
+
+TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget* parent)
+  : QDialog(parent), name_(new QLineEdit(name)), folder_(new QLineEdit(folder)),
+    fault_(new QLabel)
+{
+  setObjectName("exportDialog");
+  setWindowTitle("In Kartenordner übernehmen");
+  name_->setObjectName("exportName");
+  name_->setAccessibleName("Kartenname");
+  folder_->setObjectName("exportFolder");
+  folder_->setAccessibleName("Kartenordner");
+  fault_->setObjectName("exportFault");
+  fault_->setAccessibleName("Hinweis zum Kartennamen");
+  fault_->setWordWrap(true);
+
+  auto* browse = new QPushButton("Durchsuchen…");
+  browse->setObjectName("exportBrowse");
+  browse->setAccessibleName("Kartenordner suchen");
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Kartenordner", folder_->text());
+    if (!chosen.isEmpty())
+      folder_->setText(chosen);
+  });
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(folder_);
+  folderRow->addWidget(browse);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  accept_ = buttons->button(QDialogButtonBox::Ok);
+  accept_->setText("Übernehmen");
+  accept_->setObjectName("exportAccept");
+  accept_->setAccessibleName("Übernehmen");
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  cancel->setText("Abbrechen");
+  cancel->setObjectName("exportCancel");
+  cancel->setAccessibleName("Abbrechen");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* form = new QFormLayout(this);
+  form->addRow("Kartenname:", name_);
+  form->addRow("Kartenordner:", folderRow);
+  form->addRow(fault_);
+  form->addRow(buttons);
+  connect(name_, &QLineEdit::textChanged, this, &TExportDialog::CheckName);
+  CheckName();
+}
+
+QString TExportDialog::Name() const
+{
+  return name_->text();
+}
+
+QString TExportDialog::Folder() const
+{
+  return folder_->text();
+}
+
+void TExportDialog::CheckName()
+{
+  const QString fault = MapNameFault(name_->text());
+  fault_->setText(fault);
+  accept_->setEnabled(fault.isEmpty());
+}

@@ -1,0 +1,26 @@
+// Kartenwerkstatt, the map editor: "kartenwerkstatt [DATEI]" opens the window, and the
+// file when one is named.
+#include <QApplication>
+#include <cstdio>
+
+#include "editor/editor_window.h"
+#include "ui/display_start.h"
+#include "ui/system_locale.h"
+
+int main(int argc, char* argv[])
+{
+  CatchDisplayFailure("kartenwerkstatt");
+  QApplication application(argc, argv);
+  ReleaseDisplayMessages();
+  const QStringList arguments = application.arguments();
+  if (arguments.size() > 2) {
+    std::fputs("Aufruf: kartenwerkstatt [DATEI]\n", stderr);
+    return 2;
+  }
+  UseSystemDecimalSeparator();
+  TEditorWindow window;
+  window.show();
+  if (arguments.size() == 2)
+    window.OpenFile(arguments[1]);
+  return application.exec();
+}

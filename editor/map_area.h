@@ -1,0 +1,46 @@
+// The editor's map area: the picture at one picture pixel per screen pixel, and the
+// mouse and keys that edit the sites on it. It edits nothing itself; it says what the
+// user did, in map coordinates, and the window decides.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "model/problem.h"
+
+class TMapArea : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TMapArea(QWidget* parent = nullptr);
+
+  // sites for finding the one under the mouse; selected from 1, 0 for none.
+  void Show(const QImage& picture, const std::vector<TSite>& sites, int selected);
+
+  // The site whose disc is under the pixel, the nearest one, or 0.
+  int SiteAt(QPoint pixel) const;
+
+signals:
+  void EmptyClicked(TPoint at);
+  void SitePressed(int site);
+  void SiteDragged(int site, TPoint at);
+  void DragFinished(int site);
+  void DeletePressed();
+  void ArrowPressed(int dx, int dy);
+  void KindChosen(int site, std::int32_t kind);
+  void DeleteChosen(int site);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+  QImage picture_;
+  std::vector<TSite> sites_;
+  int dragged_ = 0;
+};

@@ -1,0 +1,87 @@
+#include "editor/map_export.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "mapdata/cp1252.h"
+#include "mapdata/file_access.h"
+#include "mapdata/text_lines.h"
+#include "model/failure.h"
+#include "tools/map_writer.h"
+
+namespace {
+
+bool Cp1252Letter(QChar c)
+{
+  return c.isLetter() && Utf8ToCp1252(QString(c).toStdString()) != "?";
+}
+
+} // namespace
+
+QString MapNameFault(const QString& name)
+{
+  if (name.isEmpty())
+    return "Der Kartenname fehlt.";
+  if (name.size() > qsizetype(MaxMapNameLength))
+    return QString("Der Kartenname „%1“ hat %2 Zeichen; die Kartenauswahl des Programms "
+                   "nimmt höchstens %3 an.")
+      .arg(name).arg(name.size()).arg(MaxMapNameLength);
+  for (QChar c : name) {
+    if (!(Cp1252Letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+      return QString("Das Zeichen „%1“ ist im Kartennamen nicht erlaubt: nur Buchstaben, "
+                     "Ziffern, „_“ und „-“, damit sich der Name in der Kartenauswahl "
+                     "tippen lässt.")
+        .arg(c);
+  }
+  return {};
+}
+
+std::string CatalogueWithName(const std::string& catalogue, const std::string& name)
+{
+  const std::string line = Utf8ToCp1252(name);
+  for (std::string_view listed : SplitLines(catalogue))
+    if (listed == line)
+      return catalogue;
+  std::string text = catalogue;
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+    text += "\r\n";
+  return text + line + "\r\n";
+}
+
+bool MapExists(const std::string& folder, const std::string& name)
+{
+  const std::filesystem::path maps = std::filesystem::path(folder) / "maps";
+  std::error_code ignored;
+  return std::filesystem::exists(maps / (name + ".ini"), ignored) ||
+         std::filesystem::exists(maps / (name + ".bmp"), ignored);
+}
+
+void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder)
+{
+  const std::string maps = folder + "/maps";
+  std::error_code failed;
+  std::filesystem::create_directories(maps, failed);
+  if (failed)
+    throw FileCreateError(maps);
+  WriteMap(source, map, maps);
+
+  const std::string path = maps + "/index.txt";
+  std::string catalogue;
+  if (std::filesystem::exists(path, failed)) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+      throw FileOpenError(path);
+    catalogue = *bytes;
+  }
+  const std::string written = CatalogueWithName(catalogue, source.name);
+  if (written != catalogue && !ReplaceFileBytes(path, written))
+    throw FileCreateError(path);
+}
+
+QString DefaultMapFolder()
+{
+  const QString installed =
+    QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vadoredizavoz";
+  return QDir(installed).exists() ? installed : QDir::currentPath();
+}

@@ -1,0 +1,28 @@
+// Taking a map into a map folder, the program's working directory: maps/NAME.ini and
+// maps/NAME.bmp as mapmaker build writes them, and NAME in the catalogue maps/index.txt.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "tools/map_builder.h"
+#include "tools/map_source.h"
+
+// Why the text cannot be a map's name, or empty: 1 to 8 letters, digits, "_" and "-",
+// which can all be typed in the program's map chooser and written in Windows-1252.
+QString MapNameFault(const QString& name);
+
+// The catalogue's bytes with the name (Windows-1252) as a line of its own after them,
+// unless a line already is the name. Existing bytes and line ends stay as they are; a
+// last line without a line end gets CR LF.
+std::string CatalogueWithName(const std::string& catalogue, const std::string& name);
+
+// The folder's maps/ holds a description or a picture of that name.
+bool MapExists(const std::string& folder, const std::string& name);
+
+// Writes the map, then the catalogue, creating maps/ and the catalogue where they are
+// missing. Raises a TFailure naming the first file that cannot be read or written.
+void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
+
+// The installed program's working folder where it exists, else the current folder.
+QString DefaultMapFolder();

@@ -1,0 +1,30 @@
+#include "editor/map_files.h"
+
+#include <filesystem>
+
+#include "mapdata/file_access.h"
+#include "mapdata/ini_reader.h"
+#include "mapdata/map_file.h"
+#include "model/failure.h"
+#include "tools/map_writer.h"
+
+TOpenedMap OpenMap(const std::string& path)
+{
+  if (!ReadFileBytes(path))
+    throw FileOpenError(path);
+  if (!TIniFile(path).ReadString("Karte", "Titel", "").empty())
+    return {ReadMapSource(path), true};
+  const std::string name = std::filesystem::path(path).stem().string();
+  ResetProblem();
+  ReadMapDescription(path);
+  TMapSource source{name, name, {}};
+  for (int i = 1; i <= SiteCount; ++i)
+    source.sites.push_back(Sites[i]);
+  return {source, false};
+}
+
+void SaveSource(const TMapSource& source, const std::string& path)
+{
+  if (!ReplaceFileBytes(path, SourceText(source)))
+    throw FileCreateError(path);
+}

@@ -1,0 +1,49 @@
+#include "editor/map_state.h"
+
+#include "model/failure.h"
+
+namespace {
+
+class TNoListing : public TLineSink {
+public:
+  void Clear() override {}
+  void Append(const std::string&) override {}
+};
+
+void LoadCandidates(const std::vector<TPoint>& points)
+{
+  CandidateCount = static_cast<std::uint8_t>(points.size());
+  for (int j = 1; j <= CandidateCount; ++j)
+    Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
+}
+
+} // namespace
+
+TMapState AnalyseAndEvaluate(const TMapSource& source)
+{
+  TMapState state;
+  LoadSites(source.sites);
+  state.analysis = AnalyseMap();
+  if (const std::string fault = TitleFault(source.title); !fault.empty())
+    state.analysis.refusals.insert(state.analysis.refusals.begin(), fault);
+  if (!state.analysis.sitesSound)
+    return state;
+  try {
+    // The level curves need no candidates, so they are shown even for a map with more
+    // than the program holds.
+    state.curves = LevelCurves(state.analysis.map.lines);
+    const std::vector<TPoint>& candidates = state.analysis.map.candidates;
+    if (candidates.size() <= MaxSlots) {
+      LoadCandidates(candidates);
+      TNoListing listing;
+      state.verdict = Evaluate(listing);
+      if (state.verdict->minima.count > 0)
+        state.minimum = Candidates[state.verdict->minima.number[0]].value;
+    }
+  } catch (const TFailure& failure) {
+    state.verdict.reset();
+    state.curves = {};
+    state.failure = failure.what();
+  }
+  return state;
+}

@@ -1,0 +1,12 @@
+// Starting the program itself in a map folder, to look at an exported map there.
+#pragma once
+
+#include <QString>
+
+// The program file: installed, the one in libexec beside this program's bin folder;
+// in the build folder, and on Windows always, the one beside it. Empty when there is none.
+QString ProgramFile();
+
+// Starts the program detached with the folder as its working directory, with no shell
+// between and no arguments; false when it cannot be started.
+bool StartProgramIn(const QString& folder);

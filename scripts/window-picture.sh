@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Makes the README's pictures: docs/window.png, the window after choosing the map
+# "kasten" and pressing on the map at (4.50 / 4.50), and docs/editor.png, the map editor
+# on the shipped source "gross" with its level curves.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/screenshot.sh -C build/run -t data -s "choose ComboBox1 kasten; press Image0 330 330" \
+  docs/window.png build/vadoredizavoz
+bash scripts/screenshot.sh docs/editor.png build/kartenwerkstatt data/maps/gross.ini

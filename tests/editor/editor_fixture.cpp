@@ -1,0 +1,145 @@
+#include "editor_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "editor/map_area.h"
+#include "editor/sites_table.h"
+#include "tools/map_writer.h"
+#include "ui/map_view.h"
+
+namespace {
+
+QPoint Pixel(TPoint p)
+{
+  const TPixel pixel = MapToPixel(p);
+  return {pixel.px, pixel.py};
+}
+
+} // namespace
+
+EditorTest::EditorTest()
+{
+  window_.show();
+  window_.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+}
+
+TMapArea* EditorTest::Area()
+{
+  return window_.findChild<TMapArea*>("mapArea");
+}
+
+TSitesTable* EditorTest::Table()
+{
+  return window_.findChild<TSitesTable*>("sitesTable");
+}
+
+QString EditorTest::AnalysisText()
+{
+  return window_.findChild<QPlainTextEdit*>("analysis")->toPlainText();
+}
+
+QAction* EditorTest::Action(const char* name)
+{
+  return window_.findChild<QAction*>(name);
+}
+
+void EditorTest::OpenSites(const std::vector<TSite>& sites, const std::string& name)
+{
+  dir_.Write(name + ".ini", SourceText({name, "Prüfkarte", sites}));
+  ASSERT_TRUE(window_.OpenFile(QString::fromStdString(name + ".ini")));
+}
+
+void EditorTest::ClickAt(TPoint p)
+{
+  QTest::mouseClick(Area(), Qt::LeftButton, {}, Pixel(p));
+}
+
+void EditorTest::DragFromTo(TPoint from, const std::vector<TPoint>& through)
+{
+  QTest::mousePress(Area(), Qt::LeftButton, {}, Pixel(from));
+  for (TPoint p : through)
+    QTest::mouseMove(Area(), Pixel(p));
+  QTest::mouseRelease(Area(), Qt::LeftButton, {}, Pixel(through.back()));
+}
+
+void EditorTest::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+  // A closed popup menu leaves the window inactive on the offscreen platform, and
+  // shortcuts reach only the active window.
+  window_.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+  Area()->setFocus();
+  QTest::keyClick(Area(), Qt::Key(key), modifiers);
+}
+
+void EditorTest::TypeIntoCell(int row, int column, const QString& text)
+{
+  Table()->setFocus();
+  Table()->setCurrentCell(row, column);
+  Table()->editItem(Table()->item(row, column));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The delegate commits a cell that Return ends through the event queue.
+  QApplication::processEvents();
+}
+
+namespace {
+
+struct TAnswers {
+  QStringList buttons;
+  QStringList texts;
+  bool over = false;
+};
+
+// Answers the message box that is open, once it is, then waits for the next, until the
+// step that opens them is over.
+void AnswerBoxes(const std::shared_ptr<TAnswers>& answers)
+{
+  if (answers->over)
+    return;
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box != nullptr && !box->property("answered").toBool()) {
+    box->setProperty("answered", true);
+    answers->texts.append(box->text());
+    // A box beyond those expected is closed, so that its text fails the test instead of
+    // the test waiting for ever.
+    const QString button = answers->buttons.isEmpty() ? QString() : answers->buttons.takeFirst();
+    QTimer::singleShot(0, box, &QDialog::reject);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button)
+        QTimer::singleShot(0, b, &QAbstractButton::click);
+  }
+  QTimer::singleShot(10, [answers] { AnswerBoxes(answers); });
+}
+
+} // namespace
+
+QStringList EditorTest::Answering(const QStringList& buttons, const std::function<void()>& step)
+{
+  const auto answers = std::make_shared<TAnswers>();
+  answers->buttons = buttons;
+  QTimer::singleShot(0, [answers] { AnswerBoxes(answers); });
+  step();
+  answers->over = true;
+  return answers->texts;
+}
+
+std::vector<double> Values(const std::vector<TSite>& sites)
+{
+  std::vector<double> values;
+  for (const TSite& s : sites)
+    values.insert(values.end(), {s.x, s.y, double(s.kind), s.gx, s.gy, s.w});
+  return values;
+}

@@ -1,0 +1,172 @@
+// The window through mouse and key events on its real widgets: adding, selecting,
+// dragging, moving and deleting sites, each undone and redone, and what the map area
+// tells assistive technology.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "editor/map_area.h"
+#include "editor/sites_table.h"
+#include "editor_fixture.h"
+
+namespace {
+
+TSite Box(double x, double y, double w = 1)
+{
+  return {x, y, w, GaugeBox, 1, 1};
+}
+
+// Chooses the item of the menu that is open, once it is.
+void PickFromPopup(const QString& item)
+{
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) {
+    QTimer::singleShot(10, [item] { PickFromPopup(item); });
+    return;
+  }
+  for (QAction* action : menu->actions())
+    if (action->text() == item)
+      menu->setActiveAction(action);
+  QTest::keyClick(menu, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(EditorTest, AClickAddsABoxOnTheGridAndUndoRemovesIt)
+{
+  ClickAt({2.1, 2.9});
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 3)}));
+  EXPECT_EQ(window_.Selected(), 1);
+  EXPECT_TRUE(window_.windowTitle().startsWith("Unbenannt*"));
+
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(window_.Source().sites.empty());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 3)}));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 3)}));
+}
+
+TEST_F(EditorTest, EachGridSnapsToExactBinaryValues)
+{
+  // Clicked at the pixels of these x, apart enough not to hit the sites made before.
+  const std::tuple<const char*, double, double> grids[] = {
+    {"grid1", 0.7, 1}, {"grid2", 2.7, 2.5}, {"grid4", 4.7, 4.75}, {"grid8", 6.68, 6.625},
+    {"gridOff", 8.5, 8.5}};
+  for (const auto& [name, x, expected] : grids) {
+    Action(name)->trigger();
+    ClickAt({x, x});
+    EXPECT_EQ(window_.Source().sites.back().x, expected) << name;
+    EXPECT_EQ(window_.Source().sites.back().y, expected) << name;
+  }
+}
+
+TEST_F(EditorTest, AWholeDragIsOneStepToUndo)
+{
+  OpenSites({Box(2, 2), Box(6, 6)});
+  DragFromTo({2, 2}, {{2.5, 2.2}, {3.1, 3.3}, {4.6, 5.1}});
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(4.5, 5), Box(6, 6)}));
+  EXPECT_EQ(window_.Selected(), 1);
+  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
+  EXPECT_FALSE(window_.windowTitle().contains('*'));
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(4.5, 5), Box(6, 6)}));
+}
+
+TEST_F(EditorTest, ArrowsMoveTheSelectedSiteOneGridStepAndDeleteRemovesIt)
+{
+  OpenSites({Box(2, 2), Box(6, 6)});
+  ClickAt({6, 6});
+  EXPECT_EQ(Area()->accessibleDescription(), "Gewählt: Ort A2");
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.5)}));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.25)}));
+
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2)}));
+  EXPECT_EQ(Area()->accessibleDescription(), "Kein Ort gewählt");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.25)}));
+}
+
+TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
+{
+  OpenSites({Box(2, 2), Box(6, 6)});
+  const auto choose = [this](const QString& item) {
+    QTimer::singleShot(0, [item] { PickFromPopup(item); });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(420, 240),
+                            Area()->mapToGlobal(QPoint(420, 240)));
+    QApplication::sendEvent(Area(), &event);
+  };
+  choose("Raute");
+  EXPECT_EQ(window_.Source().sites[1].kind, GaugeDiamond);
+  EXPECT_EQ(Table()->item(1, 3)->text(), "Raute");
+  choose("Löschen");
+  EXPECT_EQ(window_.Source().sites.size(), 1u);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
+}
+
+TEST_F(EditorTest, CellsTakeTheLocalesNumbersAndRefuseOthersAsTyped)
+{
+  OpenSites({Box(2, 2), Box(6, 6)});
+  TypeIntoCell(0, 1, "2,75");
+  TypeIntoCell(0, 6, "-1,5E1");
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2, -15), Box(6, 6)}));
+  EXPECT_EQ(Table()->item(0, 1)->text(), "2,75");
+  // The validator lets no letter into the cell, so "x" leaves the number as it was.
+  TypeIntoCell(1, 2, "x");
+  EXPECT_EQ(window_.Source().sites[1].y, 6);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2), Box(6, 6)}));
+}
+
+TEST_F(EditorTest, EveryControlHasAnAccessibleName)
+{
+  OpenSites({Box(2, 2)});
+  EXPECT_EQ(Area()->accessibleName(), "Kartenfläche");
+  for (QWidget* widget : window_.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                         qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<TMapArea*>(widget);
+    if (control && widget->isVisible()) {
+      EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+    }
+  }
+}
+
+TEST_F(EditorTest, ASiteWithoutPixelsIsReportedNotDrawn)
+{
+  OpenSites({Box(2, 2)});
+  TypeIntoCell(0, 1, "1E10");
+  EXPECT_EQ(window_.Source().sites[0].x, 1e10);
+  EXPECT_EQ(window_.statusBar()->currentMessage(),
+            "Die Karte lässt sich nicht zeichnen: Ungültige Gleitkommaoperation.");
+  ClickAt({5, 5});
+  EXPECT_EQ(window_.Source().sites.size(), 2u);
+}
+
+TEST_F(EditorTest, EachLayerOfTheViewMenuCanBeSwitchedOff)
+{
+  OpenSites({Box(2, 2), {6, 5, 2, GaugeDiamond, 1, 1}});
+  const QImage all = Area()->grab().toImage();
+  for (const char* layer : {"layerGrid", "layerAxes", "layerLines", "layerFigures",
+                            "layerCandidates", "layerSites", "layerMinima", "layerLevels"}) {
+    Action(layer)->trigger();
+    EXPECT_NE(Area()->grab().toImage(), all) << layer;
+    Action(layer)->trigger();
+    EXPECT_EQ(Area()->grab().toImage(), all) << layer;
+  }
+}

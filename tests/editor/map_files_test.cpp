@@ -1,0 +1,218 @@
+// Files: every shipped source opened and exported gives mapmaker build's files byte for
+// byte, and saved as a source builds to the same map; a built map opens through the
+// program's reader; the catalogue and name rules; the overwrite and unsaved prompts.
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QProcess>
+#include <filesystem>
+
+#include "editor/export_dialog.h"
+#include "editor/map_export.h"
+#include "editor/program_start.h"
+#include "editor_fixture.h"
+#include "mapdata/file_access.h"
+#include "mapdata/text_lines.h"
+#include "named_case.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& path)
+{
+  return ReadFileBytes(path.string()).value_or("(fehlt: " + path.string() + ")");
+}
+
+std::vector<std::string> ShippedNames()
+{
+  const std::string catalogue = Bytes(RUN_DIR "/maps/index.txt");
+  std::vector<std::string> names;
+  for (std::string_view line : SplitLines(catalogue))
+    names.emplace_back(line);
+  return names;
+}
+
+const std::filesystem::path Built = RUN_DIR "/maps";
+
+} // namespace
+
+TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
+{
+  for (const std::string& name : ShippedNames()) {
+    SCOPED_TRACE(name);
+    const QString qname = QString::fromStdString(name);
+    ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/" + qname + ".ini"));
+    ASSERT_TRUE(Action("actionExport")->isEnabled());
+    EXPECT_EQ(Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo(qname, "export")); }),
+              QStringList{"Die Karte „" + qname + "“ steht jetzt im Kartenordner export."});
+    for (const char* ext : {".ini", ".bmp"})
+      EXPECT_TRUE(Bytes("export/maps/" + name + ext) == Bytes(Built / (name + ext))) << ext;
+
+    std::filesystem::create_directories("source");
+    ASSERT_TRUE(window_.SaveTo("source/" + qname + ".ini"));
+    EXPECT_FALSE(window_.windowTitle().contains('*'));
+    std::filesystem::create_directories("rebuilt");
+    EXPECT_EQ(QProcess::execute(MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}), 0);
+    for (const char* ext : {".ini", ".bmp"})
+      EXPECT_TRUE(Bytes("rebuilt/" + name + ext) == Bytes(Built / (name + ext))) << ext;
+
+    // The built map through the program's own reader: the same sites, so the same
+    // description once exported again.
+    ASSERT_TRUE(window_.OpenFile(QString::fromStdString((Built / (name + ".ini")).string())));
+    Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo(qname, "again")); });
+    EXPECT_TRUE(Bytes("again/maps/" + name + ".ini") == Bytes(Built / (name + ".ini")));
+  }
+  // A missing catalogue is created, and each map is added to it in turn.
+  EXPECT_EQ(Bytes("export/maps/index.txt"), Bytes(Built / "index.txt"));
+}
+
+struct TCatalogueCase : TNamedCase {
+  std::string before;
+  std::string added;
+  std::string after;
+};
+
+class CatalogueTest : public testing::TestWithParam<TCatalogueCase> {};
+
+TEST_P(CatalogueTest, AddsTheNameKeepingEveryByte)
+{
+  EXPECT_EQ(CatalogueWithName(GetParam().before, GetParam().added), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Rules, CatalogueTest,
+  testing::Values(
+    TCatalogueCase{{"Absent"}, "", "neu", "neu\r\n"},
+    TCatalogueCase{{"Present"}, "kasten\r\nraute\r\n", "neu", "kasten\r\nraute\r\nneu\r\n"},
+    TCatalogueCase{{"LastLineWithoutLineEnd"}, "kasten\r\nraute", "neu",
+                   "kasten\r\nraute\r\nneu\r\n"},
+    TCatalogueCase{{"OtherLineEndsKept"}, "kasten\nraute\r", "neu", "kasten\nraute\rneu\r\n"},
+    TCatalogueCase{{"EightBitNameKept"}, "\xDC" "bung\r\n", "neu", "\xDC" "bung\r\nneu\r\n"},
+    TCatalogueCase{{"EightBitNameAdded"}, "kasten\r\n", "\xC3\xBC" "bung", "kasten\r\n\xFC" "bung\r\n"},
+    TCatalogueCase{{"AlreadyListed"}, "kasten\r\nneu\r\nraute", "neu", "kasten\r\nneu\r\nraute"},
+    TCatalogueCase{{"EightBitAlreadyListed"}, "\xFC" "bung\r\n", "\xC3\xBC" "bung", "\xFC" "bung\r\n"}),
+  CaseName);
+
+struct TNameCase : TNamedCase {
+  const char* text;
+  const char* fault;  // its beginning; empty for a name that is fine
+};
+
+class MapNameTest : public testing::TestWithParam<TNameCase> {};
+
+TEST_P(MapNameTest, OneToEightLettersDigitsUnderscoresAndHyphens)
+{
+  const QString fault = MapNameFault(QString::fromUtf8(GetParam().text));
+  if (*GetParam().fault == 0)
+    EXPECT_EQ(fault, "");
+  else
+    EXPECT_TRUE(fault.startsWith(QString::fromUtf8(GetParam().fault))) << fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Rules, MapNameTest,
+  testing::Values(
+    TNameCase{{"Plain"}, "gross", ""},
+    TNameCase{{"EightWithAllKinds"}, "\xC3\x9C" "b_1-Ab9", ""},
+    TNameCase{{"Empty"}, "", "Der Kartenname fehlt."},
+    TNameCase{{"Nine"}, "neunzeich", "Der Kartenname „neunzeich“ hat 9 Zeichen; die Kartenauswahl des Programms nimmt höchstens 8 an."},
+    TNameCase{{"Blank"}, "a b", "Das Zeichen „ “ ist im Kartennamen nicht erlaubt"},
+    TNameCase{{"Slash"}, "../x", "Das Zeichen „.“ ist im Kartennamen nicht erlaubt"},
+    TNameCase{{"Backslash"}, "a\\b", "Das Zeichen „\\“"},
+    TNameCase{{"LetterWithoutCp1252"}, "\xCE\xA9", "Das Zeichen „Ω“"},
+    TNameCase{{"EuroSign"}, "\xE2\x82\xAC", "Das Zeichen „€“"}),
+  CaseName);
+
+TEST_F(EditorTest, ExportAsksBeforeOverwritingAndKeepsTheCatalogueOnFailure)
+{
+  OpenSites({{2, 2, 1, GaugeBox, 1, 1}, {6, 5, 1, GaugeDiamond, 1, 1}});
+  Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo("neu", "ordner")); });
+  dir_.Write("ordner/maps/neu.ini", "eigene");
+  QStringList asked;
+  asked = Answering({"Abbrechen"}, [&] { EXPECT_FALSE(window_.ExportTo("neu", "ordner")); });
+  EXPECT_EQ(asked, QStringList{"Im Kartenordner ordner gibt es die Karte „neu“ schon. Soll sie überschrieben werden?"});
+  EXPECT_EQ(Bytes("ordner/maps/neu.ini"), "eigene");
+
+  // A folder where the catalogue should be: the failure is shown and nothing is lost.
+  std::filesystem::create_directories("kaputt/maps/index.txt");
+  asked = Answering({"OK"}, [&] { EXPECT_FALSE(window_.ExportTo("neu", "kaputt")); });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0], "Datei kaputt/maps/index.txt kann nicht geöffnet werden.");
+  EXPECT_TRUE(std::filesystem::is_directory("kaputt/maps/index.txt"));
+}
+
+struct TPromptCase : TNamedCase {
+  const char* action;
+  const char* button;
+  bool changesKept;  // the edited map is still shown
+  bool saved;
+};
+
+class UnsavedPromptTest : public EditorTest, public testing::WithParamInterface<TPromptCase> {};
+
+TEST_P(UnsavedPromptTest, AsksBeforeChangesAreLost)
+{
+  OpenSites({{2, 2, 1, GaugeBox, 1, 1}});
+  const std::string saved = Bytes("karte.ini");
+  ClickAt({5, 5});
+  ASSERT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  const QStringList asked = Answering({GetParam().button}, [&] {
+    if (std::string(GetParam().action) == "close")
+      window_.close();
+    else
+      Action(GetParam().action)->trigger();
+  });
+  EXPECT_EQ(asked, QStringList{"Die Karte „Prüfkarte“ ist geändert. Sollen die Änderungen gespeichert werden?"});
+  EXPECT_EQ(window_.Source().sites.size() == 2, GetParam().changesKept);
+  EXPECT_EQ(Bytes("karte.ini") != saved, GetParam().saved);
+  if (GetParam().saved) {
+    EXPECT_NE(Bytes("karte.ini").find("A2_x=5\r\n"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Prompts, UnsavedPromptTest,
+  testing::Values(TPromptCase{{"NewCancelled"}, "actionNew", "Abbrechen", true, false},
+                  TPromptCase{{"NewDiscarding"}, "actionNew", "Verwerfen", false, false},
+                  TPromptCase{{"NewSaving"}, "actionNew", "Speichern", false, true},
+                  TPromptCase{{"OpenCancelled"}, "actionOpen", "Abbrechen", true, false},
+                  TPromptCase{{"CloseCancelled"}, "close", "Abbrechen", true, false},
+                  TPromptCase{{"CloseSaving"}, "close", "Speichern", true, true}),
+  CaseName);
+
+TEST(ExportDialog, RefusesABadNameAsItIsTyped)
+{
+  TExportDialog dialog("karte", "ordner");
+  auto* name = dialog.findChild<QLineEdit*>("exportName");
+  auto* accept = dialog.findChild<QPushButton*>("exportAccept");
+  EXPECT_TRUE(accept->isEnabled());
+  QTest::keyClicks(name, " 2");
+  EXPECT_FALSE(accept->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Zeichen „ “"));
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_TRUE(accept->isEnabled());
+  EXPECT_EQ(dialog.Name(), "karte");
+  EXPECT_EQ(dialog.Folder(), "ordner");
+}
+
+// The program that "Im Programm ansehen" starts is the one built beside the editor.
+TEST(ProgramStart, FindsTheProgramBesideTheEditor)
+{
+  EXPECT_EQ(ProgramFile(), QFileInfo(PROGRAM_PATH).canonicalFilePath());
+}
+
+TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
+{
+  OpenSites({{2, 2, 1, GaugeBox, 1, 1}});
+  const std::string saved = Bytes("karte.ini");
+  ClickAt({5, 5});
+  // The new text cannot be written beside the file, where a folder stands in its way.
+  std::filesystem::create_directories("karte.ini.neu");
+  const QStringList asked = Answering({"OK"}, [&] { EXPECT_FALSE(window_.SaveTo("karte.ini")); });
+  EXPECT_EQ(asked, QStringList{"Datei karte.ini kann nicht erstellt werden."});
+  EXPECT_EQ(Bytes("karte.ini"), saved);
+  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+}
