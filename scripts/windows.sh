@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build, made here: mingw-w64 and a static Qt built from Debian's own source
 # of the Qt the Linux build uses, both kept in a cache outside the clone; then the
-# programs, the test suite under Wine, the comparison of "mapmaker show" with Linux, a
+# programs (vadoredizavoz.exe, mapmaker.exe, kartenwerkstatt.exe), the test suite under Wine, the comparison of "mapmaker show" with Linux, a
 # screenshot of the window under Xvfb, the portable ZIP and the NSIS installer with its
 # silent install test. Every stage prints its time; the last line counts the checks.
 set -euo pipefail
@@ -168,7 +168,7 @@ packages() {
   (cd build-windows && cpack -B package > /dev/null) || return 1
   unzip -q build-windows/package/vadoredizavoz-*-windows.zip -d build-windows/portable || return 1
   local top=build-windows/portable/vadoredizavoz-$project_version-windows
-  for file in vadoredizavoz.exe mapmaker.exe 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
+  for file in vadoredizavoz.exe mapmaker.exe kartenwerkstatt.exe 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
     [ -f "$top/$file" ] || { echo "ZIP: $file fehlt"; return 1; }
   done
   ls -l build-windows/package/vadoredizavoz-*-windows.{zip,exe}
