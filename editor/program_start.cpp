@@ -3,14 +3,21 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 
 QString ProgramFile()
 {
   const QString here = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+  // On Windows both programs lie in one folder, installed as in the build.
+  const QStringList candidates = {here + "/vadoredizavoz.exe"};
+#else
   // The installed command of that name is a launcher that starts the program in the
   // user's data folder, not in the folder chosen here.
-  for (const QString& candidate : {here + "/../libexec/vadoredizavoz/vadoredizavoz",
-                                   here + "/vadoredizavoz"}) {
+  const QStringList candidates = {here + "/../libexec/vadoredizavoz/vadoredizavoz",
+                                  here + "/vadoredizavoz"};
+#endif
+  for (const QString& candidate : candidates) {
     const QFileInfo file(candidate);
     if (file.isFile() && file.isExecutable())
       return file.canonicalFilePath();

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The program file: installed, the one in libexec beside this program's bin folder;
-// in the build folder, the one beside it. Empty when neither is there.
+// in the build folder, and on Windows always, the one beside it. Empty when there is none.
 QString ProgramFile();
 
 // Starts the program detached with the folder as its working directory, with no shell

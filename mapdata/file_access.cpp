@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -15,17 +18,34 @@ TFile Open(std::string_view spelled, const char* mode)
   // No file has a name with a NUL in it; the system would open the one named up to it.
   if (spelled.find('\0') != std::string_view::npos)
     return TFile(nullptr, &std::fclose);
+#ifdef _WIN32
+  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return TFile(_wfopen(NativePath(spelled).c_str(), wideMode.c_str()), &std::fclose);
+#else
   return TFile(std::fopen(NativePath(spelled).c_str(), mode), &std::fclose);
+#endif
 }
 
 } // namespace
 
-std::string NativePath(std::string_view spelled)
+#ifdef _WIN32
+// Bytes that are not UTF-8 (a name from a console in the ANSI code page) become U+FFFD
+// and name no file, rather than stop the conversion.
+std::filesystem::path NativePath(std::string_view spelled)
+{
+  const int size = static_cast<int>(spelled.size());
+  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, spelled.data(), size, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, spelled.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+#else
+std::filesystem::path NativePath(std::string_view spelled)
 {
   std::string path(spelled);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
+#endif
 
 std::optional<std::string> ReadFileBytes(std::string_view spelled)
 {

@@ -1,13 +1,16 @@
 // Files named as the program spells them: "maps\index.txt" and "maps/" + name + ".ini"
-// name the same folder, and names are UTF-8, the file system's encoding here.
+// name the same folder. Names are UTF-8 inside the program and reach the file system in
+// its own encoding (UTF-8 on Linux, UTF-16 on Windows), so every name can be opened.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The path with every "\" turned into "/", for opening; messages keep the spelling.
-std::string NativePath(std::string_view spelled);
+// The path for opening: "\" is a separator on Windows and becomes "/" elsewhere;
+// messages keep the spelling.
+std::filesystem::path NativePath(std::string_view spelled);
 
 // The whole file, or nothing when it cannot be opened or read (missing, a directory,
 // a name with a NUL in it).

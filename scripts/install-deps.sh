@@ -4,6 +4,7 @@
 #   tests    the program, its tests and its benchmarks
 #   fuzz     Qt and clang with libFuzzer, for the fuzz targets
 #   package  building, checking and installing the Debian package
+#   windows  the Windows build: mingw-w64, Qt's build from its Debian source, Wine, NSIS
 set -euo pipefail
 
 [ $# -gt 0 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
@@ -15,6 +16,9 @@ for task in "$@"; do
                       libgtest-dev libbenchmark-dev) ;;
     fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev clang) ;;
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
+    windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev
+                        xz-utils patch perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                        wine64 xvfb xauth x11-apps x11-utils xdotool netpbm fonts-liberation nsis zip unzip) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
   esac
 done

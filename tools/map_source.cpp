@@ -147,7 +147,8 @@ TMapSource ReadMapSource(std::string_view path)
   if (!ReadFileBytes(path))
     throw FileOpenError(path);
   TMapSource source;
-  source.name = std::filesystem::path(NativePath(path)).stem().string();
+  const std::u8string stem = NativePath(path).stem().u8string();
+  source.name.assign(stem.begin(), stem.end());
   const std::size_t length = Utf8Length(source.name);
   if (length == 0 || length > MaxMapNameLength)
     throw TFailure("Der Kartenname „" + source.name + "“ muss 1 bis " +

@@ -16,6 +16,10 @@
 #include "ui/builtin_pictures.h"
 #include "ui/system_locale.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const char* const Usage =
@@ -48,12 +52,15 @@ void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
 }
 
-// The drawing verbs need a QGuiApplication for text; the offscreen platform lets them
-// run at build time on machines without a display.
+// The drawing verbs need a QGuiApplication for text; on Linux the offscreen platform
+// lets them run at build time on machines without a display. Windows always has its
+// desktop, and only its own platform sees the fonts installed there.
 int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std::string>& args)
 {
+#ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   qInstallMessageHandler(QuietRuntimeFolderWarning);
   QGuiApplication application(argc, argv);
   RequirePictureFont();
@@ -68,10 +75,20 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
   return 0;
 }
 
+// The messages are UTF-8. A Windows console shows them so only when told; written to a
+// file or a pipe they stay UTF-8, with the CR LF line ends of the text-mode stdout.
+void UseUtf8Console()
+{
+#ifdef Q_OS_WIN
+  SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+  UseUtf8Console();
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string verb = words.empty() ? "" : words[0];
   const std::vector<std::string> args(words.empty() ? words.end() : words.begin() + 1,

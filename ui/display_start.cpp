@@ -16,9 +16,15 @@ QStringList heldMessages;
 QString unreachableDisplay;  // "DISPLAY=:1": the display that did not answer
 QString failedPlugin;        // the platform plugin that Qt could not find or load
 
-bool IsSet(const char* name)
+// Only X11 and Wayland are named by variables; a Windows session always has its desktop.
+bool NoDisplayNamed()
 {
-  return !qEnvironmentVariableIsEmpty(name);
+#ifdef Q_OS_WIN
+  return false;
+#else
+  auto isSet = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+  return !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+#endif
 }
 
 [[noreturn]] void Exit(const QString& cause)
@@ -66,7 +72,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 void CatchDisplayFailure(const char* program)
 {
   programName = program;
-  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+  if (NoDisplayNamed())
     Exit(QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)"));
   previousHandler = qInstallMessageHandler(HoldMessage);
 }

@@ -4,9 +4,9 @@
 // the program's name, and exit status 1, instead of Qt's abort.
 #pragma once
 
-// Ends the program at once when no display is named at all; otherwise holds back Qt's
-// messages while the application object opens the display, and ends the program with
-// the line for its cause when Qt gives up.
+// Ends the program at once when no display is named at all (on Linux; Windows always
+// has its desktop); otherwise holds back Qt's messages while the application object
+// opens the display, and ends the program with the line for its cause when Qt gives up.
 void CatchDisplayFailure(const char* program);
 
 // The display is open: the messages held back are printed and Qt's own handler returns.

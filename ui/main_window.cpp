@@ -26,22 +26,34 @@ namespace {
 constexpr int MaxTypedName = 8;
 constexpr int ChooserItemHeight = 13;
 
+// Windows has the fonts the window was designed in. Elsewhere Liberation stands in:
+// Liberation Sans for "MS Sans Serif", Liberation Mono with the metrics of "Courier New",
+// so that the listing's columns line up.
+QStringList Families(const char* designed, const char* standIn)
+{
+#ifdef Q_OS_WIN
+  Q_UNUSED(standIn);
+  return {designed};
+#else
+  return {designed, standIn};
+#endif
+}
+
 // The window was designed in "MS Sans Serif" 8 pt, 11 pixels high at 96 dots per inch;
 // the geometry is in pixels, so the fonts are too.
 QFont DialogFont()
 {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Liberation Sans"});
+  font.setFamilies(Families("MS Sans Serif", "Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
 }
 
-// Liberation Mono has the metrics of Courier New, so the listing's columns line up.
 QFont FixedFont()
 {
   QFont font;
-  font.setFamilies({"Courier New", "Liberation Mono"});
+  font.setFamilies(Families("Courier New", "Liberation Mono"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(11);
   return font;

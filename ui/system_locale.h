@@ -1,4 +1,5 @@
-// The decimal separator of the user's locale, as Qt reads it (LC_ALL, LC_NUMERIC, LANG).
+// The decimal separator of the user's locale, as Qt reads it: on Linux from LC_ALL,
+// LC_NUMERIC or LANG, on Windows from the regional settings.
 #pragma once
 
 // Sets the program's decimal separator from QLocale::system(); a separator that is not

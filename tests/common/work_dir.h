@@ -4,16 +4,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <unistd.h>
+
+#include "mapdata/file_access.h"
 
 class TWorkDir {
 public:
   TWorkDir()
   {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vado-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    // A random name, tried until one is free, so that tests running at once never share.
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("vado-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
   }
@@ -28,10 +34,11 @@ public:
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Writes the bytes to a file below the directory, creating its folders.
-  void Write(const std::filesystem::path& relative, const std::string& bytes) const
+  // Writes the bytes to a file below the directory, creating its folders. The name is
+  // UTF-8 and spelled as the program spells names.
+  void Write(std::string_view relative, const std::string& bytes) const
   {
-    const std::filesystem::path file = path_ / relative;
+    const std::filesystem::path file = path_ / NativePath(relative);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
   }

@@ -1,5 +1,6 @@
-// The editor's tests: one QApplication for all, on the offscreen platform unless another
-// is named, since they drive the real window without a display; German number forms.
+// The editor's tests: one QApplication for all, on Linux on the offscreen platform unless
+// another is named, since they drive the real window without a display (Windows always
+// has its desktop); German number forms.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WIN
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication application(argc, argv);
   // A locale with the decimal comma, so that every number shown and typed shows which
   // separator it uses.

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "mapdata/file_access.h"
 #include "ui/builtin_pictures.h"
@@ -16,15 +19,59 @@ struct TRun {
   std::string err;
 };
 
-TRun RunMapmaker(const QStringList& arguments, const QString& lang = "C")
+#ifdef _WIN32
+// On Windows the separator is the one of the user's regional settings, which the tool
+// reads as it starts; the setting is the user's again once the run is over.
+class TSeparatorForRun {
+public:
+  TSeparatorForRun(QProcess&, char separator)
+  {
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0,
+                  KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+    DWORD size = sizeof previous_;
+    had_ = RegQueryValueExW(key_, L"sDecimal", nullptr, nullptr,
+                            reinterpret_cast<BYTE*>(previous_), &size) == ERROR_SUCCESS;
+    const wchar_t value[2] = {wchar_t(separator), L'\0'};
+    RegSetValueExW(key_, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+  }
+  ~TSeparatorForRun()
+  {
+    if (had_)
+      RegSetValueExW(key_, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_),
+                     DWORD((wcslen(previous_) + 1) * sizeof(wchar_t)));
+    else
+      RegDeleteValueW(key_, L"sDecimal");
+    RegCloseKey(key_);
+  }
+  TSeparatorForRun(const TSeparatorForRun&) = delete;
+  TSeparatorForRun& operator=(const TSeparatorForRun&) = delete;
+
+private:
+  HKEY key_{};
+  wchar_t previous_[16]{};
+  bool had_ = false;
+};
+#else
+// On Linux the separator is the one of the locale the environment names.
+class TSeparatorForRun {
+public:
+  TSeparatorForRun(QProcess& process, char separator)
+  {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.remove("LC_NUMERIC");
+    environment.insert("LANG", separator == ',' ? "de_DE.UTF-8" : "C");
+    process.setProcessEnvironment(environment);
+  }
+};
+#endif
+
+// Text mode reads the CR LF that ends a line on Windows as "\n".
+TRun RunMapmaker(const QStringList& arguments, char separator = '.')
 {
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("LC_ALL");
-  environment.remove("LC_NUMERIC");
-  environment.insert("LANG", lang);
-  process.setProcessEnvironment(environment);
-  process.start(MAPMAKER_PATH, arguments);
+  const TSeparatorForRun locale(process, separator);
+  process.start(MAPMAKER_PATH, arguments, QIODevice::ReadWrite | QIODevice::Text);
   process.waitForFinished(60000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput().toStdString(),
@@ -50,7 +97,7 @@ TEST(Mapmaker, ShowPrintsTheMinimaWithTheLocalesSeparator)
   const TRun point = RunMapmaker({"show", "k"});
   EXPECT_EQ(point.status, 0);
   EXPECT_EQ(point.out, Header + " (1.00 / 1.00) | 0.00\nMinimum: P1 (1.00 / 1.00)\n");
-  const TRun comma = RunMapmaker({"show", "k"}, "de_DE.UTF-8");
+  const TRun comma = RunMapmaker({"show", "k"}, ',');
   EXPECT_EQ(comma.out, Header + " (1,00 / 1,00) | 0,00\nMinimum: P1 (1,00 / 1,00)\n");
 }
 

@@ -15,7 +15,13 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include "folder_snapshot.h"
 #include "mapdata/map_file.h"
@@ -208,6 +214,33 @@ const QStringList HeavyListing = Header + QStringList{" (0.00 / 0.00) | 0.00",
                                                       " (0.00 / 0.50) | 5000000000.00"};
 const QStringList HeavyWeights = {"[Gewichte]", "", " w1 = 10000000000.000"};
 
+// --- What each system offers to make a write fail ------------------------------------
+
+#ifdef _WIN32
+// Another program holds the file open and shares it with nobody, as an editor may;
+// administrators cannot open it either.
+class THeldOpen {
+public:
+  explicit THeldOpen(const std::filesystem::path& file)
+    : handle_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+  {
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+  }
+  ~THeldOpen() { CloseHandle(handle_); }
+  THeldOpen(const THeldOpen&) = delete;
+  THeldOpen& operator=(const THeldOpen&) = delete;
+
+private:
+  HANDLE handle_;
+};
+
+long PeakMegabytes()
+{
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return long(counters.PeakWorkingSetSize / (1024 * 1024));
+}
+#else
 // Writes past the limit fail as on a full disk, root's too; the signal they raise
 // would end the program, so it is ignored while the limit holds.
 class TFileSizeLimit {
@@ -238,6 +271,7 @@ long PeakMegabytes()
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
 }
+#endif
 
 // --- The scenario table -------------------------------------------------------------
 
@@ -363,6 +397,8 @@ TEST_P(Fault, ShowsItsBoxKeepsTheStepsBeforeAndLeavesTheFolder)
 
   scenario.steps(*this);
   ASSERT_FALSE(HasFatalFailure());
+  if (IsSkipped())
+    return;
   EXPECT_EQ(boxes.TakeTexts(), scenario.boxes);
   ExpectWindow(scenario.after);
   EXPECT_EQ(FolderSnapshot(dir.path()), before);
@@ -396,17 +432,33 @@ const TExpected ApplyFailed = {Grid(QuadGround, {QuadMinimum}), QuadListing,
 
 // Root writes wherever permissions forbid it, so the folder cannot be made read-only
 // for the test; a link that leads back to itself cannot be created through, by anyone.
+// On Windows, a file that another program holds open cannot be, by anyone.
 INSTANTIATE_TEST_SUITE_P(ScratchFile, Fault, testing::Values(
+#ifdef _WIN32
+  TFault{"CannotBeCreated", [](TWindowTest& t) { t.dir.Write("temp.ini", "w2=9"); },
+         [](TWindowTest& t) {
+           StartAndEdit(t);
+           const THeldOpen held(t.dir.path() / "temp.ini");
+           t.Click(t.Button1());
+         },
+         {ScratchNotCreated}, ApplyFailed},
+#else
   TFault{"CannotBeCreated",
          [](TWindowTest& t) { std::filesystem::create_symlink("temp.ini", t.dir.path() / "temp.ini"); },
          EditAndApply, {ScratchNotCreated}, ApplyFailed},
+#endif
   TFault{"IsAFolder", [](TWindowTest& t) { t.dir.Write("temp.ini/weights.ini", "w2=9"); },
          EditAndApply, {ScratchNotCreated}, ApplyFailed},
   TFault{"DiskFullWhileWriting", [](TWindowTest&) {},
          [](TWindowTest& t) {
+#ifdef _WIN32
+           GTEST_SKIP() << "Windows has no limit on a process's file size, and a full disk "
+                           "would need a volume of its own";
+#else
            StartAndEdit(t);
            const TFileSizeLimit full(8);
            t.Click(t.Button1());
+#endif
          },
          {ScratchNotCreated}, ApplyFailed}
 ), CaseName);

@@ -22,7 +22,9 @@ std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& f
 {
   std::map<std::string, std::string> entries;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().lexically_relative(folder).generic_string();
+    // UTF-8 on every system: a Windows name need not fit the ANSI code page.
+    const std::u8string utf8 = entry.path().lexically_relative(folder).generic_u8string();
+    const std::string name(utf8.begin(), utf8.end());
     // A link is not followed: "temp.ini" may be one that leads nowhere.
     const std::filesystem::file_status status = entry.symlink_status();
     if (std::filesystem::is_symlink(status))

@@ -1,0 +1,54 @@
+# Installing on Windows as a user of such a program knows it: one folder with the
+# programs (the program, the map tool, the map editor) beside their data (000.bmp,
+# cursor.bmp, maps\), which is also the folder the program works in. Delivered as a
+# portable ZIP, and as an NSIS installer that installs per user, without administrator
+# rights, into a folder the user can write, with Start-menu entries and an uninstaller.
+install(TARGETS vadoredizavoz mapmaker kartenwerkstatt DESTINATION .)
+foreach(file IN LISTS SHIPPED_DATA)
+  get_filename_component(folder ${file} DIRECTORY)
+  install(FILES ${RUN_DIR}/${file} DESTINATION ./${folder})
+endforeach()
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Vadoredizavoz)
+set(CPACK_PACKAGE_VENDOR Vadoredizavoz)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME vadoredizavoz-${PROJECT_VERSION}-windows)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Vadoredizavoz)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+set(CPACK_NSIS_DISPLAY_NAME Vadoredizavoz)
+set(CPACK_NSIS_PACKAGE_NAME Vadoredizavoz)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_PACKAGE_EXECUTABLES vadoredizavoz Vadoredizavoz kartenwerkstatt Kartenwerkstatt)
+set(CPACK_NSIS_INSTALLED_ICON_NAME vadoredizavoz.exe)
+# The programs are replaced on every install; the data follows the rules of
+# shipped_data.nsh, so that an update keeps what the user changed.
+set(CPACK_NSIS_DEFINES "!include \"${CMAKE_CURRENT_SOURCE_DIR}/windows/shipped_data.nsh\"")
+set(nsis_install "InitPluginsDir\n  SetOverwrite on\n  File \"\${INST_DIR}\\vadoredizavoz.exe\"\n  File \"\${INST_DIR}\\mapmaker.exe\"\n  File \"\${INST_DIR}\\kartenwerkstatt.exe\"\n  CreateDirectory \"$INSTDIR\\maps\"")
+foreach(file IN LISTS SHIPPED_DATA)
+  string(REPLACE "/" "\\" file "${file}")
+  string(APPEND nsis_install "\n  !insertmacro ShipData \"${file}\"")
+endforeach()
+foreach(name IN LISTS MAP_NAMES)
+  string(APPEND nsis_install "\n  !insertmacro CatalogueName \"${name}\"")
+endforeach()
+set(CPACK_NSIS_FULL_INSTALL "${nsis_install}")
+# The program's own file, and the record of what was shipped, go with it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "Delete \"$INSTDIR\\temp.ini\"\n  DeleteRegKey HKCU \"Software\\Vadoredizavoz\"")
+
+# CMake's installer template asks for administrator rights and, for administrators,
+# installs for all users; this one installs for the user who runs it. The installer is a
+# 64-bit program like the one it installs.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user\n  Target amd64-unicode"
+       template "${template}")
+string(REPLACE "SetShellVarContext all" "SetShellVarContext current" template "${template}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+
+include(CPack)

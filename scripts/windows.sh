@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# The Windows build, made here: mingw-w64 and a static Qt built from Debian's own source
+# of the Qt the Linux build uses, both kept in a cache outside the clone; then the
+# programs (vadoredizavoz.exe, mapmaker.exe, kartenwerkstatt.exe), the test suite under Wine, the comparison of "mapmaker show" with Linux, a
+# screenshot of the window under Xvfb, the portable ZIP and the NSIS installer with its
+# silent install test. Every stage prints its time; the last line counts the checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+cache=/var/cache/vadoredizavoz
+wine=/usr/lib/wine/wine64
+host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
+
+stage() {  # stage NAME COMMAND...
+  local start=$SECONDS
+  echo "=== windows: $1"
+  "${@:2}"
+  echo "=== windows: $1: $((SECONDS - start)) s"
+}
+
+total_start=$SECONDS
+stage "Pakete" bash scripts/install-deps.sh windows
+
+# Qt's configuration for Windows: the static libraries of Core, Gui, Widgets and Test
+# with the Windows and the offscreen platform plugins (the latter needs FreeType, bundled
+# like zlib, libpng, PCRE2 and HarfBuzz), everything else left out, so that a machine
+# without the cache builds it in well under an hour on two cores.
+qt_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir
+  -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_freetype=OFF
+)
+qt_patches=(scripts/windows/qt-no-wintab.patch scripts/windows/qt-no-opengl.patch)
+qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+qt_key=$( { echo "${qt_flags[*]}"; cat "${qt_patches[@]}" cmake/mingw-w64.cmake; } | sha256sum | cut -c1-12)
+qt_prefix=$cache/qt-$qt_version-$qt_key
+
+# apt-get with a sources list and package lists of its own, so that fetching a source
+# package leaves the machine's apt configuration and its binary package lists alone.
+private_apt() {
+  local dir=$cache/apt
+  mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
+  cat > "$dir/sources.list.d/debian-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/sources.list.d"
+            -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache")
+  apt-get "${apt_opts[@]}" update -qq
+}
+
+# Builds Qt into $qt_prefix unless it is there already; the mark "complete" is written
+# last, so a build that stopped half way is made again.
+qt_build() {
+  if [ -f "$qt_prefix/complete" ]; then
+    echo "Qt $qt_version aus dem Zwischenspeicher: $qt_prefix"
+    return
+  fi
+  local work=$cache/qt-build-$qt_key
+  rm -rf "$work" && mkdir -p "$work" && cd "$work"
+  private_apt
+  apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$qt_version"
+  dpkg-source -x -q qt6-base_*.dsc source
+  for patch in "${qt_patches[@]}"; do patch -d source -p1 -s < "$repo/$patch"; done
+  cmake -G Ninja -S source -B build -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_flags[@]}" > configure.log
+  nice -n 19 cmake --build build > build.log
+  rm -rf "$qt_prefix"
+  cmake --install build > install.log
+  touch "$qt_prefix/complete"
+  cd "$repo" && rm -rf "$work"
+}
+
+# GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
+gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
+gtest_prefix=$cache/gtest-$gtest_version-$(sha256sum < cmake/mingw-w64.cmake | cut -c1-12)
+
+gtest_build() {
+  [ -f "$gtest_prefix/complete" ] && return
+  local work
+  work=$(mktemp -d)
+  cmake -G Ninja -S /usr/src/googletest -B "$work" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" > /dev/null
+  nice -n 19 cmake --build "$work" > /dev/null
+  rm -rf "$gtest_prefix"
+  cmake --install "$work" > /dev/null
+  touch "$gtest_prefix/complete"
+  rm -rf "$work"
+}
+
+# The Windows build's data comes from the Linux map tool, which also gives the text the
+# Windows one is compared with.
+linux_build() {
+  cmake --preset release > /dev/null
+  nice -n 19 cmake --build --preset release --target mapmaker data
+}
+
+# A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
+# the windows, removed at the end. Wine has neither "MS Sans Serif" nor "Courier New";
+# Liberation Sans and Liberation Mono, which have their metrics, answer to their names.
+wine_start() {
+  WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
+  export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WINEPREFIX/display" 2> /dev/null &
+  xvfb_pid=$!
+  trap wine_end EXIT
+  until [ -s "$WINEPREFIX/display" ]; do sleep 0.1; done
+  export DISPLAY=:$(cat "$WINEPREFIX/display")
+  "$wine" wineboot -i > /dev/null 2>&1
+  cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" "Liberation Sans"
+  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "Courier New" "Liberation Mono"
+  wine_separator .
+}
+
+wine_end() {
+  /usr/lib/wine/wineserver -k 2> /dev/null || true
+  kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+
+wine_reg() {  # wine_reg KEY NAME VALUE
+  "$wine" reg add "$1" /v "$2" /d "$3" /f > /dev/null 2>&1
+}
+
+# The decimal separator of the regional settings, as a Windows user sets it.
+wine_separator() {
+  wine_reg 'HKCU\Control Panel\International' sDecimal "$1"
+}
+
+windows_build() {
+  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix
+  cmake --preset windows > /dev/null
+  nice -n 19 cmake --build --preset windows
+}
+
+# The suite under Wine, its counts kept for the closing line.
+suite() {
+  ctest --preset windows -j2 2>&1 | tee build-windows/suite.log
+  suite_total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' build-windows/suite.log)
+  suite_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' build-windows/suite.log)
+  suite_skipped=$(grep -c '(Skipped)$' build-windows/suite.log || true)
+  # Without ctest's summary the suite did not run to its end.
+  [ -n "$suite_total" ] || { suite_total=1 suite_failed=1; }
+  [ "$suite_failed" -eq 0 ]
+}
+
+# The portable ZIP and the installer, and the ZIP's layout: the programs beside the
+# pictures and maps\, in one folder.
+packages() {
+  rm -rf build-windows/package build-windows/portable
+  (cd build-windows && cpack -B package > /dev/null) || return 1
+  unzip -q build-windows/package/vadoredizavoz-*-windows.zip -d build-windows/portable || return 1
+  local top=build-windows/portable/vadoredizavoz-$project_version-windows
+  for file in vadoredizavoz.exe mapmaker.exe kartenwerkstatt.exe 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
+    [ -f "$top/$file" ] || { echo "ZIP: $file fehlt"; return 1; }
+  done
+  ls -l build-windows/package/vadoredizavoz-*-windows.{zip,exe}
+}
+
+passed=0 failed=0
+check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, the run goes on
+  if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== windows: $1: FEHLER"; fi
+}
+
+stage "Qt $qt_version für Windows" qt_build
+stage "GoogleTest $gtest_version für Windows" gtest_build
+stage "Linux: mapmaker und die Karten" linux_build
+wine_start
+stage "Programme für Windows" windows_build
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+
+suite_total=0 suite_failed=0 suite_skipped=0
+stage "Testsuite unter Wine" suite || true
+check "mapmaker.exe show gegen Linux, Punkt und Komma" \
+  bash tests/windows/show_compare.sh build/mapmaker build-windows/mapmaker.exe build/run/maps
+check "ZIP und Installer" packages
+check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
+  "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png
+check "Installer still unter Wine" bash tests/windows/installer_test.sh \
+  build-windows/package/vadoredizavoz-$project_version-windows.exe build/run
+passed=$((passed + suite_total - suite_failed - suite_skipped))
+failed=$((failed + suite_failed))
+echo "=== windows: alles: $((SECONDS - total_start)) s"
+echo "windows: $passed passed, $failed failed, $suite_skipped skipped under Wine"
+[ "$failed" -eq 0 ]
