@@ -43,12 +43,14 @@ void Build(const std::string& sourcePath, const std::string& outDir)
   }
 }
 
-// The offscreen platform warns that it has no runtime folder, which it never uses; in a
+// The offscreen platform warns that it has no runtime folder, which it never uses, and
+// the Windows platform of its settings for windows, of which the tool opens none; in a
 // build log that would only hide the lines that matter.
 void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
                                const QString& message)
 {
-  if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))
+  const bool aboutWindows = context.category && QByteArray(context.category).startsWith("qt.qpa.windows");
+  if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR") && !aboutWindows)
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
 }
 

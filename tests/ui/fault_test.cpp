@@ -16,7 +16,6 @@
 #include <optional>
 #include <sstream>
 #ifdef _WIN32
-#define NOMINMAX
 #include <windows.h>
 #include <psapi.h>
 #else
@@ -434,39 +433,38 @@ const TExpected ApplyFailed = {Grid(QuadGround, {QuadMinimum}), QuadListing,
 // for the test; a link that leads back to itself cannot be created through, by anyone.
 // On Windows, a file that another program holds open cannot be, by anyone.
 #ifdef _WIN32
-const TFault ScratchCannotBeCreated{
-  "CannotBeCreated", [](TWindowTest& t) { t.dir.Write("temp.ini", "w2=9"); },
+const TFault ScratchCannotBeCreated{"CannotBeCreated",
+  [](TWindowTest& t) { t.dir.Write("temp.ini", "w2=9"); },
   [](TWindowTest& t) {
     StartAndEdit(t);
     const THeldOpen held(t.dir.path() / "temp.ini");
     t.Click(t.Button1());
   },
   {ScratchNotCreated}, ApplyFailed};
+const TFault ScratchDiskFull{"DiskFullWhileWriting", [](TWindowTest&) {},
+  [](TWindowTest&) {
+    GTEST_SKIP() << "Windows has no limit on a process's file size, and a full disk would "
+                    "need a volume of its own";
+  },
+  {ScratchNotCreated}, ApplyFailed};
 #else
-const TFault ScratchCannotBeCreated{
-  "CannotBeCreated",
+const TFault ScratchCannotBeCreated{"CannotBeCreated",
   [](TWindowTest& t) { std::filesystem::create_symlink("temp.ini", t.dir.path() / "temp.ini"); },
   EditAndApply, {ScratchNotCreated}, ApplyFailed};
+const TFault ScratchDiskFull{"DiskFullWhileWriting", [](TWindowTest&) {},
+  [](TWindowTest& t) {
+    StartAndEdit(t);
+    const TFileSizeLimit full(8);
+    t.Click(t.Button1());
+  },
+  {ScratchNotCreated}, ApplyFailed};
 #endif
-
-void ApplyOnAFullDisk(TWindowTest& t)
-{
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows has no limit on a process's file size, and a full disk "
-                  "would need a volume of its own";
-#else
-  StartAndEdit(t);
-  const TFileSizeLimit full(8);
-  t.Click(t.Button1());
-#endif
-}
 
 INSTANTIATE_TEST_SUITE_P(ScratchFile, Fault, testing::Values(
   ScratchCannotBeCreated,
   TFault{"IsAFolder", [](TWindowTest& t) { t.dir.Write("temp.ini/weights.ini", "w2=9"); },
          EditAndApply, {ScratchNotCreated}, ApplyFailed},
-  TFault{"DiskFullWhileWriting", [](TWindowTest&) {}, ApplyOnAFullDisk, {ScratchNotCreated},
-         ApplyFailed}
+  ScratchDiskFull
 ), CaseName);
 
 // --- The catalogue at start-up --------------------------------------------------------
