@@ -1,17 +1,15 @@
-// The editor's tests: one QApplication for all, on Linux on the offscreen platform unless
-// another is named, since they drive the real window without a display (Windows always
-// has its desktop); German number forms.
+// The editor's tests: one QApplication for all, on the tests' platform; German number
+// forms.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "test_platform.h"
 
 #include "model/number_text.h"
 
 int main(int argc, char* argv[])
 {
-#ifndef Q_OS_WIN
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+  UseTestPlatform();
   QApplication application(argc, argv);
   // A locale with the decimal comma, so that every number shown and typed shows which
   // separator it uses.
