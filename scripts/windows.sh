@@ -23,9 +23,12 @@ total_start=$SECONDS
 stage "Pakete" bash scripts/install-deps.sh windows
 
 # Qt's configuration for Windows: the static libraries of Core, Gui, Widgets and Test
-# with the Windows and the offscreen platform plugins (the latter needs FreeType, bundled
-# like zlib, libpng, PCRE2 and HarfBuzz), everything else left out, so that a machine
-# without the cache builds it in well under an hour on two cores.
+# with the Windows platform plugin (the tests run on it too, under Xvfb) and the bundled
+# zlib, libpng, PCRE2 and HarfBuzz. Everything the programs do not use is left out, so
+# that a machine without the cache builds it in well under an hour on two cores: the
+# other plugins, FreeType, OpenGL, the modules beyond Widgets, the image formats beyond
+# BMP and PNG, rich-text export and import, PDF, and the widgets and dialogs the
+# programs never show.
 qt_flags=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir
@@ -33,9 +36,17 @@ qt_flags=(
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
   -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_freetype=OFF -DINPUT_freetype=no
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_imageformat_xpm=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )
 qt_patches=(scripts/windows/qt-no-wintab.patch scripts/windows/qt-no-opengl.patch)
 qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
@@ -65,6 +76,10 @@ EOF
   apt-get "${apt_opts[@]}" update -qq
 }
 
+logged() {  # logged LOG COMMAND...: the output into LOG, its end shown if the command fails
+  "${@:2}" > "$1" 2>&1 || { local status=$?; tail -n 40 "$1"; echo "(ganz in $PWD/$1)"; return $status; }
+}
+
 # Builds Qt into $qt_prefix unless it is there already; the mark "complete" is written
 # last, so a build that stopped half way is made again.
 qt_build() {
@@ -78,11 +93,11 @@ qt_build() {
   apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$qt_version"
   dpkg-source -x -q qt6-base_*.dsc source
   for patch in "${qt_patches[@]}"; do patch -d source -p1 -s < "$repo/$patch"; done
-  cmake -G Ninja -S source -B build -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_flags[@]}" > configure.log
-  nice -n 19 cmake --build build > build.log
+  logged configure.log cmake -G Ninja -S source -B build -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_flags[@]}"
+  logged build.log nice -n 19 cmake --build build
   rm -rf "$qt_prefix"
-  cmake --install build > install.log
+  logged install.log cmake --install build
   touch "$qt_prefix/complete"
   cd "$repo" && rm -rf "$work"
 }
