@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -563,6 +565,26 @@ TEST_F(Window, ListsTwoHundredFiftyFiveCandidates)
   Click(Button2());
   EXPECT_EQ(ListingLines().size(), 257);
   EXPECT_EQ(ListingLines().back(), " (5.00 / 8.00) | 13.00");
+}
+
+// The listing is a table: a line wider than the box (far candidates here, the rule line
+// in a font with wider glyphs) scrolls sideways rather than breaking its columns.
+TEST_F(Window, ListingLinesNeverWrap)
+{
+  WriteStandardFiles();
+  dir.Write("maps/weit.ini", "[Orte]\r\nAnzahl=1\r\nA1_gauge=2\r\nA1_gauge_x=1\r\nA1_gauge_y=1\r\n"
+                             "[Gewichte]\r\nw1=1\r\n[Schnittpunkte]\r\nAnzahl=1\r\n"
+                             "P1_x=-1000.25\r\nP1_y=-2000.5\r\n");
+  dir.Write("maps/weit.bmp", BitmapBytes(GridPicture(QuadGround)));
+  dir.Write("maps/index.txt", "weit\r\n");
+  Start();
+  Pick("weit");
+  ASSERT_EQ(ListingLines().back(), " (-1000.25 / -2000.50) | 3000.75");
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(Memo1()->document()->documentLayout());
+  for (QTextBlock line = Memo1()->document()->begin(); line.isValid(); line = line.next()) {
+    layout->ensureBlockLayout(line);
+    EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+  }
 }
 
 } // namespace

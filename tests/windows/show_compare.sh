@@ -39,7 +39,7 @@ for pair in ".:C.UTF-8" ",:de_DE.UTF-8"; do
   separator "$sep"
   for file in maps/*.ini; do
     name=$(basename "$file" .ini)
-    LC_ALL=$locale run linux "$linux" show "$name"
+    run linux env LC_ALL="$locale" "$linux" show "$name"
     run windows "$wine" "$windows" show "$name"
     compared=$((compared + 1))
     problem=""
