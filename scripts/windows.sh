@@ -90,6 +90,8 @@ qt_build() {
   local work=$cache/qt-build-$qt_key
   rm -rf "$work" && mkdir -p "$work" && cd "$work"
   private_apt
+  # apt checks every file of the source package against the archive's signed index;
+  # dpkg-source then finds no keyring for its own signature check and says so (gpgv).
   apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$qt_version"
   dpkg-source -x -q qt6-base_*.dsc source
   for patch in "${qt_patches[@]}"; do patch -d source -p1 -s < "$repo/$patch"; done
