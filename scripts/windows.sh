@@ -27,8 +27,8 @@ stage "Pakete" bash scripts/install-deps.sh windows
 # zlib, libpng, PCRE2 and HarfBuzz. Everything the programs do not use is left out, so
 # that a machine without the cache builds it in well under an hour on two cores: the
 # other plugins, FreeType, OpenGL, the modules beyond Widgets, the image formats beyond
-# BMP and PNG, rich-text export and import, PDF, and the widgets and dialogs the
-# programs never show.
+# BMP, PNG and XPM (drag and drop needs XPM for its cursors), rich-text export and
+# import, PDF, and the widgets and dialogs the programs never show.
 qt_flags=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir
@@ -38,7 +38,7 @@ qt_flags=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
   -DFEATURE_freetype=OFF -DINPUT_freetype=no
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
-  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_imageformat_xpm=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_systemtrayicon=OFF
   -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF
