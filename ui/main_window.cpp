@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -95,6 +96,10 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
 {
   auto* box = Place<QPlainTextEdit>(form, name, left, top, width, height);
   box->setFont(FixedFont());
+  // The text sits 2 pixels inside the frame, as in the edit controls the window was
+  // designed with; with Qt's 4 the listing's rule line (24 characters of 7 pixels where
+  // the font is drawn on whole pixels) would be wider than the box.
+  box->document()->setDocumentMargin(2);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setTabChangesFocus(true);
   return box;
