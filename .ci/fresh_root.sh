@@ -12,8 +12,7 @@ dpkg-query -W -f='${Status}' debootstrap 2>/dev/null | grep -q "install ok insta
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 }
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(IDENTIFIER)' |
-         awk '$2 == "bookworm" && $3 == "Packages" { print $1; exit }')
+mirror=$(bash scripts/apt-archives.sh | awk '$2 == "bookworm" { print $1; exit }')
 [ -n "$mirror" ] || { echo "fresh_root: apt kennt kein Archiv für bookworm" >&2; exit 1; }
 
 top=$(mktemp -d /var/tmp/fresh-root.XXXXXX)

@@ -58,19 +58,11 @@ qt_prefix=$cache/qt-$qt_version-$qt_key
 private_apt() {
   local dir=$cache/apt
   mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
-  cat > "$dir/sources.list.d/debian-src.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  bash "$repo/scripts/apt-archives.sh" | while read -r uri suite; do
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$suite"
+    printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
+  done > "$dir/sources.list.d/debian-src.sources"
+  [ -s "$dir/sources.list.d/debian-src.sources" ] || { echo "apt kennt kein Archiv für bookworm" >&2; return 1; }
   apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/sources.list.d"
             -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache")
   apt-get "${apt_opts[@]}" update -qq
