@@ -155,13 +155,19 @@ wine_separator() {
 
 windows_build() {
   export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix
-  cmake --preset windows > /dev/null
+  # Afresh each time, so that a Qt of other flags, in a folder of its own, is found.
+  cmake --preset windows --fresh > /dev/null
   nice -n 19 cmake --build --preset windows
 }
 
-# The suite under Wine, its counts kept for the closing line.
+# The suite under Wine, its counts kept for the closing line. Its windows are left
+# unmanaged: with no window manager on the display, Wine waits two seconds for one
+# whenever a managed window is hidden, as is every message box the tests close. The
+# window check, which looks at the window as a person sees it, has them managed again.
 suite() {
+  wine_reg 'HKCU\Software\Wine\X11 Driver' Managed N
   ctest --preset windows -j2 2>&1 | tee build-windows/suite.log
+  "$wine" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f > /dev/null 2>&1
   suite_total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' build-windows/suite.log)
   suite_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' build-windows/suite.log)
   suite_skipped=$(grep -c '(Skipped)$' build-windows/suite.log || true)
