@@ -21,7 +21,9 @@ struct TRun {
 
 #ifdef _WIN32
 // On Windows the separator is the one of the user's regional settings, which the tool
-// reads as it starts; the setting is the user's again once the run is over.
+// reads as it starts; the setting is the user's again once the run is over. A test that
+// runs the tool with another separator than the point has "Separator" in its name, so
+// that it runs alone (CMakeLists.txt).
 class TSeparatorForRun {
 public:
   TSeparatorForRun(QProcess&, char separator)
