@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -585,6 +586,16 @@ TEST_F(Window, ListingLinesNeverWrap)
     layout->ensureBlockLayout(line);
     EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
   }
+}
+
+// With a map chosen, the header's rule line, 24 characters, fits the box also where the
+// fixed font is drawn on whole pixels (7 a character under Wine).
+TEST_F(Window, TheListingsHeaderFitsItsBox)
+{
+  WriteStandardFiles();
+  Start();
+  Pick("quad");
+  EXPECT_EQ(Memo1()->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace
