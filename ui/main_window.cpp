@@ -169,9 +169,8 @@ void TForm1::PlaceControls()
   Label1 = PlaceLabel(this, "Label1", "Aktueller Cursor:", Edit1, 672, 56, 77, 13);
 
   Memo1 = PlaceTextBox(this, "Memo1", 672, 120, 193, 337);
-  // The listing is a table: a line too wide for the box scrolls rather than breaking
-  // its columns (where the fixed font is drawn on whole pixels, 7 a character under
-  // Wine, even the header's rule line is wider than the box).
+  // The listing is a table: a line too wide for the box (far candidates, a wider font)
+  // scrolls rather than breaking its columns.
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
   Label2 = PlaceLabel(this, "Label2", "Schnittpunkte:", Memo1, 672, 104, 69, 13);
