@@ -46,8 +46,8 @@ void Build(const std::string& sourcePath, const std::string& outDir)
 // The offscreen platform warns that it has no runtime folder, which it never uses, and
 // the Windows platform of its settings for windows, of which the tool opens none; in a
 // build log that would only hide the lines that matter.
-void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message)
+void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message)
 {
   const bool aboutWindows = context.category && QByteArray(context.category).startsWith("qt.qpa.windows");
   if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR") && !aboutWindows)
@@ -63,7 +63,7 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-  qInstallMessageHandler(QuietRuntimeFolderWarning);
+  qInstallMessageHandler(QuietPlatformNotices);
   QGuiApplication application(argc, argv);
   RequirePictureFont();
   if (verb == "build")
