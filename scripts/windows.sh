@@ -136,6 +136,9 @@ wine_start() {
   wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" "Liberation Sans"
   wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "Courier New" "Liberation Mono"
   wine_separator .
+  # A program that crashes ends at once, rather than waiting in Wine's debugger until its
+  # test times out.
+  wine_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' Debugger false
 }
 
 wine_end() {

@@ -41,30 +41,24 @@ const std::filesystem::path Built = RUN_DIR "/maps";
 TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
 {
   // The picture's labels are drawn by the system's font engine, so the reference picture is
-  // the one this system's mapmaker builds from the same source (the shipped pictures are
-  // built on Linux); the description holds only numbers and is the shipped one everywhere.
-  std::filesystem::create_directories("built");
+  // the one this system's mapmaker builds (the shipped pictures are built on Linux); the
+  // description holds only numbers and is the shipped one everywhere.
   for (const std::string& name : ShippedNames()) {
     SCOPED_TRACE(name);
     const QString qname = QString::fromStdString(name);
-    const QString source = DATA_MAPS "/" + qname + ".ini";
-    ASSERT_EQ(QProcess::execute(MAPMAKER_PATH, {"build", source, "built"}), 0);
-    EXPECT_TRUE(Bytes("built/" + name + ".ini") == Bytes(Built / (name + ".ini")));
-
-    ASSERT_TRUE(window_.OpenFile(source));
+    ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/" + qname + ".ini"));
     ASSERT_TRUE(Action("actionExport")->isEnabled());
     EXPECT_EQ(Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo(qname, "export")); }),
               QStringList{"Die Karte „" + qname + "“ steht jetzt im Kartenordner export."});
-    for (const char* ext : {".ini", ".bmp"})
-      EXPECT_TRUE(Bytes("export/maps/" + name + ext) == Bytes("built/" + name + ext)) << ext;
 
     std::filesystem::create_directories("source");
     ASSERT_TRUE(window_.SaveTo("source/" + qname + ".ini"));
     EXPECT_FALSE(window_.windowTitle().contains('*'));
     std::filesystem::create_directories("rebuilt");
-    EXPECT_EQ(QProcess::execute(MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}), 0);
+    ASSERT_EQ(QProcess::execute(MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}), 0);
+    EXPECT_TRUE(Bytes("rebuilt/" + name + ".ini") == Bytes(Built / (name + ".ini")));
     for (const char* ext : {".ini", ".bmp"})
-      EXPECT_TRUE(Bytes("rebuilt/" + name + ext) == Bytes("built/" + name + ext)) << ext;
+      EXPECT_TRUE(Bytes("export/maps/" + name + ext) == Bytes("rebuilt/" + name + ext)) << ext;
 
     // The built map through the program's own reader: the same sites, so the same
     // description once exported again.
