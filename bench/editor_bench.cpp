@@ -15,6 +15,7 @@
 #include "editor/level_curves.h"
 #include "editor/map_area.h"
 #include "editor/map_files.h"
+#include "tools/map_picture.h"
 #include "ui/map_view.h"
 
 namespace {
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  LoadPictureFont();
   TEditorWindow editor;
   editor.show();
   window = &editor;

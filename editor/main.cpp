@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "editor/editor_window.h"
+#include "model/failure.h"
+#include "tools/map_picture.h"
 #include "ui/display_start.h"
 #include "ui/system_locale.h"
 
@@ -18,6 +20,12 @@ int main(int argc, char* argv[])
     return 2;
   }
   UseSystemDecimalSeparator();
+  try {
+    LoadPictureFont();
+  } catch (const TFailure& failure) {
+    std::fprintf(stderr, "kartenwerkstatt: %s\n", failure.what());
+    return 1;
+  }
   TEditorWindow window;
   window.show();
   if (arguments.size() == 2)

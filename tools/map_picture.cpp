@@ -221,9 +221,11 @@ void SavePicture(const QImage& picture, const std::string& path)
     throw FileCreateError(path);
 }
 
-void RequirePictureFont()
+void LoadPictureFont()
 {
-  if (!QFontDatabase::families().contains(FontFamily))
-    throw TFailure(std::string("Die Schrift ") + FontFamily +
-                   " fehlt (Debian-Paket fonts-liberation)");
+  for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(FontFamily))
+      throw TFailure(std::string("Die Schrift ") + FontFamily + " ist nicht ladbar (" + file + ")");
+  }
 }

@@ -1,6 +1,6 @@
 // The pictures the tool draws: a map's picture on the grid of the map view, and the
-// start picture "000.bmp". Text is set in Liberation Sans so that every machine draws
-// the same pixels; drawing text needs a QGuiApplication.
+// start picture "000.bmp". Text is set in Liberation Sans, which the programs carry, so
+// that no machine draws it in another font; drawing text needs a QGuiApplication.
 #pragma once
 
 #include <QFont>
@@ -36,6 +36,7 @@ QImage StartPicture();
 // failure when that fails.
 void SavePicture(const QImage& picture, const std::string& path);
 
-// Raises a TFailure when Liberation Sans is missing, rather than draw with whatever
-// font would stand in for it.
-void RequirePictureFont();
+// Makes the Liberation Sans the programs carry known to the running QGuiApplication,
+// whatever fonts the machine has; raises a TFailure when that fails, rather than draw
+// with whatever font would stand in for it.
+void LoadPictureFont();

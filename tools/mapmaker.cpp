@@ -56,7 +56,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context,
 
 // The drawing verbs need a QGuiApplication for text; on Linux the offscreen platform
 // lets them run at build time on machines without a display. Windows always has its
-// desktop, and only its own platform sees the fonts installed there.
+// desktop and its own platform.
 int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std::string>& args)
 {
 #ifndef Q_OS_WIN
@@ -65,7 +65,7 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
 #endif
   qInstallMessageHandler(QuietPlatformNotices);
   QGuiApplication application(argc, argv);
-  RequirePictureFont();
+  LoadPictureFont();
   if (verb == "build")
     Build(args[0], args[1]);
   else if (verb == "start")

@@ -6,11 +6,13 @@
 #include "test_platform.h"
 
 #include "model/number_text.h"
+#include "tools/map_picture.h"
 
 int main(int argc, char* argv[])
 {
   UseTestPlatform();
   QApplication application(argc, argv);
+  LoadPictureFont();
   // A locale with the decimal comma, so that every number shown and typed shows which
   // separator it uses.
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,7 +1,10 @@
 // The tests run with a QGuiApplication, which drawing text into a picture needs: on
-// Linux on the offscreen platform, on Windows on its own, which sees the system's fonts.
+// Linux on the offscreen platform, on Windows on its own; the picture font is the one the
+// programs carry.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include "tools/map_picture.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,5 +14,6 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   QGuiApplication application(argc, argv);
+  LoadPictureFont();
   return RUN_ALL_TESTS();
 }
