@@ -17,6 +17,7 @@
 #include "mapdata/file_access.h"
 #include "mapdata/text_lines.h"
 #include "named_case.h"
+#include "program_run.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
     ASSERT_TRUE(window_.SaveTo("source/" + qname + ".ini"));
     EXPECT_FALSE(window_.windowTitle().contains('*'));
     std::filesystem::create_directories("rebuilt");
-    ASSERT_EQ(QProcess::execute(MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}), 0);
+    QProcess mapmaker;
+    ASSERT_TRUE(RunToEnd(mapmaker, MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}));
     EXPECT_TRUE(Bytes("rebuilt/" + name + ".ini") == Bytes(Built / (name + ".ini")));
     for (const char* ext : {".ini", ".bmp"})
       EXPECT_TRUE(Bytes("export/maps/" + name + ext) == Bytes("rebuilt/" + name + ext)) << ext;
@@ -68,6 +70,31 @@ TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
   }
   // A missing catalogue is created, and each map is added to it in turn.
   EXPECT_EQ(Bytes("export/maps/index.txt"), Bytes(Built / "index.txt"));
+}
+
+// A folder and a map as a teacher names them, with umlauts and blanks: they reach the
+// file system as spelled on every system (on Windows as UTF-16, never through the ANSI
+// code page), so the export lands there, an existing map there is found before it is
+// overwritten, and the saved source opens again.
+TEST_F(EditorTest, ExportsSavesAndOpensInAFolderWithUmlautsAndBlanks)
+{
+  const QString folder = "Übungen für Klasse 9";
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/kasten.ini"));
+  std::filesystem::create_directories(NativePath(folder.toStdString()));
+  ASSERT_TRUE(window_.SaveTo(folder + "/Übung1.ini"));
+  Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo("Übung1", folder)); });
+  for (const char* file : {"/maps/Übung1.ini", "/maps/Übung1.bmp", "/maps/index.txt"})
+    EXPECT_TRUE(std::filesystem::exists(NativePath(folder.toStdString() + file))) << file;
+  EXPECT_EQ(Bytes(NativePath(folder.toStdString() + "/maps/index.txt")), "\xDC" "bung1\r\n");
+
+  const QStringList asked =
+    Answering({"Abbrechen"}, [&] { EXPECT_FALSE(window_.ExportTo("Übung1", folder)); });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith("Im Kartenordner " + folder + " gibt es die Karte „Übung1“ schon."))
+    << asked[0].toStdString();
+
+  ASSERT_TRUE(window_.OpenFile(folder + "/Übung1.ini"));
+  EXPECT_TRUE(window_.windowTitle().contains("Übung1")) << window_.windowTitle().toStdString();
 }
 
 struct TCatalogueCase : TNamedCase {

@@ -8,6 +8,7 @@
 #endif
 
 #include "mapdata/file_access.h"
+#include "program_run.h"
 #include "ui/builtin_pictures.h"
 #include "work_dir.h"
 
@@ -73,8 +74,7 @@ TRun RunMapmaker(const QStringList& arguments, char separator = '.')
 {
   QProcess process;
   const TSeparatorForRun locale(process, separator);
-  process.start(MAPMAKER_PATH, arguments, QIODevice::ReadWrite | QIODevice::Text);
-  process.waitForFinished(60000);
+  RunToEnd(process, MAPMAKER_PATH, arguments, QIODevice::ReadWrite | QIODevice::Text);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput().toStdString(),
           process.readAllStandardError().toStdString()};
@@ -137,6 +137,30 @@ TEST(Mapmaker, BuildWritesTheMapOrLeavesTheOldOne)
             Header + " (1.00 / 1.00) | 3.00\n (1.00 / 2.00) | 4.00\n"
                      " (3.00 / 1.00) | 5.00\n (3.00 / 2.00) | 6.00\n"
                      "Minimum: P1 (1.00 / 1.00)\n");
+}
+
+// The picture font is the one the tool carries: with none of the machine's fonts to be
+// found (on Linux an empty font configuration; the Wine prefix of the Windows suite has
+// no Liberation fonts), a shipped source builds to the shipped map. Windows draws the
+// glyphs with its own rasteriser, so there the picture is only checked to be written.
+TEST(Mapmaker, BuildNeedsNoneOfTheMachinesFonts)
+{
+  TWorkDir dir;
+  std::filesystem::create_directory("maps");
+#ifndef _WIN32
+  dir.Write("no-fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  qputenv("FONTCONFIG_FILE", QByteArray::fromStdString((dir.path() / "no-fonts.conf").string()));
+#endif
+  const TRun run = RunMapmaker({"build", DATA_MAPS "/kasten.ini", "maps"});
+  qunsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadFileBytes("maps/kasten.ini"), ReadFileBytes(RUN_DIR "/maps/kasten.ini"));
+#ifdef _WIN32
+  EXPECT_TRUE(std::filesystem::exists("maps/kasten.bmp"));
+#else
+  EXPECT_TRUE(ReadFileBytes("maps/kasten.bmp") == ReadFileBytes(RUN_DIR "/maps/kasten.bmp"));
+#endif
 }
 
 TEST(Mapmaker, BuildWarnsForARoundedCandidate)
