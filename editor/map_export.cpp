@@ -51,24 +51,24 @@ std::string CatalogueWithName(const std::string& catalogue, const std::string& n
 
 bool MapExists(const std::string& folder, const std::string& name)
 {
-  const std::filesystem::path maps = std::filesystem::path(folder) / "maps";
+  const std::string stem = folder + "/maps/" + name;
   std::error_code ignored;
-  return std::filesystem::exists(maps / (name + ".ini"), ignored) ||
-         std::filesystem::exists(maps / (name + ".bmp"), ignored);
+  return std::filesystem::exists(NativePath(stem + ".ini"), ignored) ||
+         std::filesystem::exists(NativePath(stem + ".bmp"), ignored);
 }
 
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder)
 {
   const std::string maps = folder + "/maps";
   std::error_code failed;
-  std::filesystem::create_directories(maps, failed);
+  std::filesystem::create_directories(NativePath(maps), failed);
   if (failed)
     throw FileCreateError(maps);
   WriteMap(source, map, maps);
 
   const std::string path = maps + "/index.txt";
   std::string catalogue;
-  if (std::filesystem::exists(path, failed)) {
+  if (std::filesystem::exists(NativePath(path), failed)) {
     const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes)
       throw FileOpenError(path);

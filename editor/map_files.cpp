@@ -14,7 +14,8 @@ TOpenedMap OpenMap(const std::string& path)
     throw FileOpenError(path);
   if (!TIniFile(path).ReadString("Karte", "Titel", "").empty())
     return {ReadMapSource(path), true};
-  const std::string name = std::filesystem::path(path).stem().string();
+  const std::u8string stem = NativePath(path).stem().u8string();
+  const std::string name(stem.begin(), stem.end());
   ResetProblem();
   ReadMapDescription(path);
   TMapSource source{name, name, {}};
