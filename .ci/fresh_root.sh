@@ -3,7 +3,9 @@
 # the archive that apt uses on this machine, in a clean clone of this repository: what a
 # newcomer's new machine has, and nothing that this machine happens to have. The root
 # lives in a temporary folder that is removed at the end; /proc, /sys and /dev are
-# mounted into it only while the command runs, and unmounted whatever happens.
+# mounted into it only while the command runs, and unmounted whatever happens. So is
+# this machine's cache of the Windows build's Qt, which a new machine does not have yet
+# and which lasts for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command="$1"
@@ -54,6 +56,8 @@ mount_into /proc -t proc proc
 mount_into /sys -t sysfs sysfs
 mount_into /dev --bind /dev
 mount_into /dev/shm -t tmpfs tmpfs
+mkdir -p /var/cache/vadoredizavoz "$root/var/cache/vadoredizavoz"
+mount_into /var/cache/vadoredizavoz --bind /var/cache/vadoredizavoz
 
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CI=true \
   bash -c "cd /root/vadoredizavoz && $command"

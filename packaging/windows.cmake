@@ -44,10 +44,19 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
 # CMake's installer template asks for administrator rights and, for administrators,
 # installs for all users; this one installs for the user who runs it. The installer is a
 # 64-bit program like the one it installs.
+# A template of another CMake without these lines stops the build, rather than give an
+# installer that asks for administrator rights.
+function(template_replace old new)
+  string(FIND "${template}" "${old}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "NSIS.template.in: \"${old}\" fehlt; der Installer würde Administratorrechte verlangen")
+  endif()
+  string(REPLACE "${old}" "${new}" template "${template}")
+  set(template "${template}" PARENT_SCOPE)
+endfunction()
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
-string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user\n  Target amd64-unicode"
-       template "${template}")
-string(REPLACE "SetShellVarContext all" "SetShellVarContext current" template "${template}")
+template_replace("RequestExecutionLevel admin" "RequestExecutionLevel user\n  Target amd64-unicode")
+template_replace("SetShellVarContext all" "SetShellVarContext current")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 

@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 
 cache=/var/cache/vadoredizavoz
-wine=/usr/lib/wine/wine64
+# Wine is the cross build's emulator; the checks take its path from here.
+WINE=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' cmake/mingw-w64.cmake)
+export WINE
+wine=$WINE
 host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
 
 stage() {  # stage NAME COMMAND...
@@ -50,7 +53,9 @@ qt_flags=(
 )
 qt_patches=(scripts/windows/qt-no-wintab.patch scripts/windows/qt-no-opengl.patch)
 qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
-qt_key=$( { echo "${qt_flags[*]}"; cat "${qt_patches[@]}" cmake/mingw-w64.cmake; } | sha256sum | cut -c1-12)
+compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+qt_key=$( { echo "${qt_flags[*]}"; echo "$compiler_version"; cat "${qt_patches[@]}" cmake/mingw-w64.cmake; } |
+          sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-$qt_key
 
 # apt-get with a sources list and package lists of its own, so that fetching a source
@@ -73,10 +78,15 @@ logged() {  # logged LOG COMMAND...: the output into LOG, its end shown if the c
 }
 
 # Builds Qt into $qt_prefix unless it is there already; the mark "complete" is written
-# last, so a build that stopped half way is made again.
+# last, so a build that stopped half way is made again. Another run that builds the same
+# Qt waits for this one and then takes it from the cache.
 qt_build() {
+  mkdir -p "$cache"
+  exec {lock}> "$qt_prefix.lock"
+  flock "$lock"
   if [ -f "$qt_prefix/complete" ]; then
     echo "Qt $qt_version aus dem Zwischenspeicher: $qt_prefix"
+    exec {lock}>&-
     return
   fi
   local work=$cache/qt-build-$qt_key
@@ -94,14 +104,18 @@ qt_build() {
   logged install.log cmake --install build
   touch "$qt_prefix/complete"
   cd "$repo" && rm -rf "$work"
+  exec {lock}>&-
 }
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
 gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
-gtest_prefix=$cache/gtest-$gtest_version-$(sha256sum < cmake/mingw-w64.cmake | cut -c1-12)
+gtest_prefix=$cache/gtest-$gtest_version-$( { echo "$compiler_version"; cat cmake/mingw-w64.cmake; } |
+                                            sha256sum | cut -c1-12)
 
 gtest_build() {
-  [ -f "$gtest_prefix/complete" ] && return
+  exec {lock}> "$gtest_prefix.lock"
+  flock "$lock"
+  [ -f "$gtest_prefix/complete" ] && { exec {lock}>&-; return; }
   local work
   work=$(mktemp -d)
   cmake -G Ninja -S /usr/src/googletest -B "$work" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
@@ -111,13 +125,14 @@ gtest_build() {
   cmake --install "$work" > /dev/null
   touch "$gtest_prefix/complete"
   rm -rf "$work"
+  exec {lock}>&-
 }
 
 # The Windows build's data comes from the Linux map tool, which also gives the text the
 # Windows one is compared with.
 linux_build() {
-  cmake --preset release > /dev/null
-  nice -n 19 cmake --build --preset release --target mapmaker data
+  cmake --preset tool > /dev/null
+  nice -n 19 cmake --build --preset tool --target mapmaker data
 }
 
 # A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
@@ -129,7 +144,11 @@ wine_start() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WINEPREFIX/display" 2> /dev/null &
   xvfb_pid=$!
   trap wine_end EXIT
-  until [ -s "$WINEPREFIX/display" ]; do sleep 0.1; done
+  local waited=0
+  until [ -s "$WINEPREFIX/display" ]; do
+    [ "$waited" -lt 300 ] || { echo "Xvfb hat nach 30 s keine Anzeige geöffnet" >&2; return 1; }
+    sleep 0.1; waited=$((waited + 1))
+  done
   export DISPLAY=:$(cat "$WINEPREFIX/display")
   "$wine" wineboot -i > /dev/null 2>&1
   cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -142,7 +161,7 @@ wine_start() {
 }
 
 wine_end() {
-  /usr/lib/wine/wineserver -k 2> /dev/null || true
+  "$(dirname "$wine")/wineserver" -k 2> /dev/null || true
   kill "$xvfb_pid" 2> /dev/null || true
   rm -rf "$WINEPREFIX"
 }
@@ -207,12 +226,12 @@ project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMa
 suite_total=0 suite_failed=0 suite_skipped=0
 stage "Testsuite unter Wine" suite || true
 check "mapmaker.exe show gegen Linux, Punkt und Komma" \
-  bash tests/windows/show_compare.sh build/mapmaker build-windows/mapmaker.exe build/run/maps
+  bash tests/windows/show_compare.sh build-tool/mapmaker build-windows/mapmaker.exe build-tool/run/maps
 check "ZIP und Installer" packages
 check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
   "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png
 check "Installer still unter Wine" bash tests/windows/installer_test.sh \
-  build-windows/package/vadoredizavoz-$project_version-windows.exe build/run
+  build-windows/package/vadoredizavoz-$project_version-windows.exe build-tool/run
 passed=$((passed + suite_total - suite_failed - suite_skipped))
 failed=$((failed + suite_failed))
 echo "=== windows: alles: $((SECONDS - total_start)) s"

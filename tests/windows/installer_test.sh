@@ -5,12 +5,12 @@
 # deleted and brings what the user left alone; the uninstaller leaves nothing behind.
 #   installer_test.sh INSTALLER SHIPPED
 # SHIPPED is the folder of the data the installer holds. Runs in the Wine prefix
-# WINEPREFIX on the X display DISPLAY.
+# WINEPREFIX on the X display DISPLAY, with the Wine program WINE.
 set -euo pipefail
 installer=$(readlink -f "$1")
 shipped=$(readlink -f "$2")
 here=$(dirname "$(readlink -f "$0")")
-wine=/usr/lib/wine/wine64
+wine=${WINE:?the Wine program, as scripts/windows.sh names it}
 user=$(id -un)
 installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Vadoredizavoz"
 menu="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vadoredizavoz"
@@ -37,6 +37,10 @@ older_version() {  # older_version REL BYTES
   "$wine" reg add "$key" /v "$1" /d "$((time >> 32)).$((time & 0xFFFFFFFF))" /f > /dev/null 2>&1
 }
 
+# An installer that asks for no rights says so in its manifest: it runs as the user who
+# starts it ("asInvoker"), where one that wants them says "requireAdministrator".
+check "der Installer verlangt keine Administratorrechte" \
+  grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer"
 install
 check "installiert ohne Administratorrechte in AppData\\Local\\Programs" \
   test -f "$installed/vadoredizavoz.exe" -a -f "$installed/maps/index.txt" -a -f "$installed/000.bmp"

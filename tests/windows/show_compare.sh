@@ -4,14 +4,14 @@
 # decimal comma. The Windows tool writes UTF-8 with the CR LF line ends of Windows; apart
 # from the CR, its output, its messages and its exit status must be Linux's, byte for byte.
 #   show_compare.sh LINUX_MAPMAKER WINDOWS_MAPMAKER SHIPPED_MAPS_FOLDER
-# Wine runs in the prefix named by WINEPREFIX; the separator is set in its regional
+# Wine (the program WINE) runs in the prefix named by WINEPREFIX; the separator is set in its regional
 # settings, as a Windows user sets it, and the point is set again at the end.
 set -euo pipefail
 linux=$(readlink -f "$1")
 windows=$(readlink -f "$2")
 shipped=$(readlink -f "$3")
 fixtures=$(readlink -f "$(dirname "$0")/../../fuzz/corpus")
-wine=/usr/lib/wine/wine64
+wine=${WINE:?the Wine program, as scripts/windows.sh names it}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
