@@ -4,6 +4,13 @@
 # portable ZIP, and as an NSIS installer that installs per user, without administrator
 # rights, into a folder the user can write, with Start-menu entries and an uninstaller.
 install(TARGETS vadoredizavoz mapmaker kartenwerkstatt DESTINATION .)
+# The programs carry Liberation Sans; its licence, as Debian's fonts-liberation gives it,
+# lies beside them.
+set(font_licence /usr/share/doc/fonts-liberation/copyright)
+if(NOT EXISTS ${font_licence})
+  message(FATAL_ERROR "Die Lizenz der Schrift Liberation Sans fehlt: ${font_licence} (Debian-Paket fonts-liberation)")
+endif()
+install(FILES ${font_licence} DESTINATION . RENAME LiberationSans-Lizenz.txt)
 foreach(file IN LISTS SHIPPED_DATA)
   get_filename_component(folder ${file} DIRECTORY)
   install(FILES ${RUN_DIR}/${file} DESTINATION ./${folder})
@@ -28,7 +35,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME vadoredizavoz.exe)
 # The programs are replaced on every install; the data follows the rules of
 # shipped_data.nsh, so that an update keeps what the user changed.
 set(CPACK_NSIS_DEFINES "!include \"${CMAKE_CURRENT_SOURCE_DIR}/windows/shipped_data.nsh\"")
-set(nsis_install "InitPluginsDir\n  SetOverwrite on\n  File \"\${INST_DIR}\\vadoredizavoz.exe\"\n  File \"\${INST_DIR}\\mapmaker.exe\"\n  File \"\${INST_DIR}\\kartenwerkstatt.exe\"\n  CreateDirectory \"$INSTDIR\\maps\"")
+set(nsis_install "InitPluginsDir\n  SetOverwrite on\n  File \"\${INST_DIR}\\vadoredizavoz.exe\"\n  File \"\${INST_DIR}\\mapmaker.exe\"\n  File \"\${INST_DIR}\\kartenwerkstatt.exe\"\n  File \"\${INST_DIR}\\LiberationSans-Lizenz.txt\"\n  CreateDirectory \"$INSTDIR\\maps\"")
 foreach(file IN LISTS SHIPPED_DATA)
   string(REPLACE "/" "\\" file "${file}")
   string(APPEND nsis_install "\n  !insertmacro ShipData \"${file}\"")
