@@ -24,16 +24,20 @@ cmake --build --preset fuzz
 # rewrite of a truncated file waits for the disk.
 out="$PWD/build-fuzz"
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-for t in "${targets[@]}"; do
+fuzz_one() {  # fuzz_one TARGET
+  local t=$1 log="$out/fuzz_$1.log" runs
   mkdir -p "$out/corpus/$t" "$out/crashes"
-  log="$out/fuzz_$t.log"
   if ! "$out/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=30 -print_final_stats=1 \
        -artifact_prefix="$out/crashes/$t-" "$out/corpus/$t" "$PWD/fuzz/corpus/$t" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz_$t: Absturz, Eingabe in build-fuzz/crashes/"
-    exit 1
+    return 1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   echo "fuzz_$t: $runs Eingaben in $seconds s, ohne Befund"
-done
+}
+# Two targets at a time, one a core, each for its full time.
+export -f fuzz_one
+export out seconds
+printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz: ${#targets[@]} passed, 0 failed"

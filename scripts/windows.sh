@@ -136,8 +136,8 @@ linux_build() {
 }
 
 # A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
-# the windows, removed at the end. Wine has neither "MS Sans Serif" nor "Courier New";
-# Liberation Sans and Liberation Mono, which have their metrics, answer to their names.
+# the windows, removed at the end. It is a Windows without any font of ours: Wine would
+# see this machine's fonts through fontconfig, and an empty configuration hides them.
 wine_start() {
   WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
   export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -150,10 +150,9 @@ wine_start() {
     sleep 0.1; waited=$((waited + 1))
   done
   export DISPLAY=:$(cat "$WINEPREFIX/display")
+  printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$WINEPREFIX/no-fonts.conf"
+  export FONTCONFIG_FILE=$WINEPREFIX/no-fonts.conf
   "$wine" wineboot -i > /dev/null 2>&1
-  cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" "Liberation Sans"
-  wine_reg 'HKCU\Software\Wine\Fonts\Replacements' "Courier New" "Liberation Mono"
   wine_separator .
   # A program that crashes ends at once, rather than waiting in Wine's debugger until its
   # test times out.
@@ -164,6 +163,22 @@ wine_end() {
   "$(dirname "$wine")/wineserver" -k 2> /dev/null || true
   kill "$xvfb_pid" 2> /dev/null || true
   rm -rf "$WINEPREFIX"
+}
+
+# The window was designed in "MS Sans Serif" and "Courier New", which Wine lacks; the
+# tests that compare its text layout with the designed sizes run with Liberation Sans and
+# Liberation Mono, which have their metrics, answering to their names.
+designed_fonts() {  # designed_fonts on|off
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts replacements='HKCU\Software\Wine\Fonts\Replacements'
+  if [ "$1" = on ]; then
+    cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$fonts/"
+    wine_reg "$replacements" "MS Sans Serif" "Liberation Sans"
+    wine_reg "$replacements" "Courier New" "Liberation Mono"
+  else
+    rm -f "$fonts"/Liberation*.ttf
+    "$wine" reg delete "$replacements" /f > /dev/null 2>&1 || true
+  fi
+  "$(dirname "$wine")/wineserver" -w
 }
 
 wine_reg() {  # wine_reg KEY NAME VALUE
@@ -182,19 +197,29 @@ windows_build() {
   nice -n 19 cmake --build --preset windows
 }
 
-# The suite under Wine, its counts kept for the closing line. Its windows are left
-# unmanaged: with no window manager on the display, Wine waits two seconds for one
-# whenever a managed window is hidden, as is every message box the tests close. The
-# window check, which looks at the window as a person sees it, has them managed again.
+# The suite under Wine, its counts kept for the closing line: first every test without
+# any font of ours, then those labelled designed_fonts with the designed fonts' stand-ins.
+# Its windows are left unmanaged: with no window manager on the display, Wine waits two
+# seconds for one whenever a managed window is hidden, as is every message box the tests
+# close. The window check, which looks at the window as a person sees it, has them
+# managed again.
 suite() {
   wine_reg 'HKCU\Software\Wine\X11 Driver' Managed N
-  ctest --preset windows -j2 2>&1 | tee build-windows/suite.log
+  ctest --preset windows -j2 -LE designed_fonts 2>&1 | tee build-windows/suite.log
+  designed_fonts on
+  ctest --preset windows -j2 -L designed_fonts 2>&1 | tee build-windows/suite-designed-fonts.log
+  designed_fonts off
   "$wine" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f > /dev/null 2>&1
-  suite_total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' build-windows/suite.log)
-  suite_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' build-windows/suite.log)
-  suite_skipped=$(grep -c '(Skipped)$' build-windows/suite.log || true)
-  # Without ctest's summary the suite did not run to its end.
-  [ -n "$suite_total" ] || { suite_total=1 suite_failed=1; }
+  local log
+  for log in build-windows/suite.log build-windows/suite-designed-fonts.log; do
+    local total failed
+    total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log")
+    failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' "$log")
+    # Without ctest's summary the run did not go to its end.
+    [ -n "$total" ] || { total=1 failed=1; }
+    suite_total=$((suite_total + total)) suite_failed=$((suite_failed + failed))
+    suite_skipped=$((suite_skipped + $(grep -c '(Skipped)$' "$log" || true)))
+  done
   [ "$suite_failed" -eq 0 ]
 }
 
@@ -227,6 +252,8 @@ suite_total=0 suite_failed=0 suite_skipped=0
 stage "Testsuite unter Wine" suite || true
 check "mapmaker.exe show gegen Linux, Punkt und Komma" \
   bash tests/windows/show_compare.sh build-tool/mapmaker build-windows/mapmaker.exe build-tool/run/maps
+check "mapmaker.exe build jeder ausgelieferten Quelle gegen Linux" \
+  bash tests/windows/picture_compare.sh build-windows/mapmaker.exe data/maps build-tool/run/maps
 check "ZIP und Installer" packages
 check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
   "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png
