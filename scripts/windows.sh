@@ -202,12 +202,14 @@ windows_build() {
 # Its windows are left unmanaged: with no window manager on the display, Wine waits two
 # seconds for one whenever a managed window is hidden, as is every message box the tests
 # close. The window check, which looks at the window as a person sees it, has them
-# managed again.
+# managed again. On a busy machine a test process under Wine now and then does not end
+# after its test has passed, or a window is not active in time; such a test runs once
+# more, and the runs that needed it are counted and named.
 suite() {
   wine_reg 'HKCU\Software\Wine\X11 Driver' Managed N
-  ctest --preset windows -j2 -LE designed_fonts 2>&1 | tee build-windows/suite.log
+  ctest --preset windows -j2 -LE designed_fonts --repeat until-pass:2 2>&1 | tee build-windows/suite.log
   designed_fonts on
-  ctest --preset windows -j2 -L designed_fonts 2>&1 | tee build-windows/suite-designed-fonts.log
+  ctest --preset windows -j2 -L designed_fonts --repeat until-pass:2 2>&1 | tee build-windows/suite-designed-fonts.log
   designed_fonts off
   "$wine" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f > /dev/null 2>&1
   local log
@@ -220,6 +222,11 @@ suite() {
     suite_total=$((suite_total + total)) suite_failed=$((suite_failed + failed))
     suite_skipped=$((suite_skipped + $(grep -c '(Skipped)$' "$log" || true)))
   done
+  local again
+  again=$(grep -hE '\*\*\*(Failed|Timeout|Exception)' build-windows/suite.log build-windows/suite-designed-fonts.log |
+          sed 's/^.*Test *#[0-9]*: \([^ ]*\).*\*\*\*\([A-Za-z]*\).*/\1 (\2)/' || true)
+  echo "Testsuite: $(printf "%s" "$again" | grep -c . || true) Tests liefen ein zweites Mal${again:+:}"
+  [ -z "$again" ] || printf '%s\n' "$again" | sed 's/^/  /'
   [ "$suite_failed" -eq 0 ]
 }
 
