@@ -1,7 +1,9 @@
 #include "editor/editor_picture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "model/number_text.h"
@@ -32,9 +34,14 @@ QPointF LabelPlace(const TLevelCurve& curve)
   return (PixelPoint(longest->a) + PixelPoint(longest->b)) / 2;
 }
 
+QFont LabelFont()
+{
+  return PictureFont(11, false);
+}
+
 void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
 {
-  const QFont font = PictureFont(11, false);
+  const QFont font = LabelFont();
   // A cosmetic pen takes the rasteriser's fast path for thin lines, which matters for
   // the thousands of short pieces redrawn on every step of a drag.
   QPen pen(LevelColour, 1);
@@ -47,12 +54,9 @@ void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
       lines.append(QLineF(PixelPoint(s.a), PixelPoint(s.b)));
     painter.drawLines(lines);
   }
-  for (const TLevelCurve& curve : curves.curves) {
-    if (curve.segments.empty())
-      continue;
+  for (const TLevelLabel& label : LevelLabels(curves)) {
     QPainterPath path;
-    path.addText(LabelPlace(curve) + QPointF(2, -2), font,
-                 QString::fromStdString(LevelText(curve.level, curves.step)));
+    path.addText(label.baseline, font, label.text);
     painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, LevelColour.darker(130));
   }
@@ -66,6 +70,28 @@ void DrawSelection(QPainter& painter, const TSite& site)
 }
 
 } // namespace
+
+std::vector<TLevelLabel> LevelLabels(const TLevelCurves& curves)
+{
+  const QFontMetricsF metrics(LabelFont());
+  std::vector<TLevelLabel> labels;
+  for (const TLevelCurve& curve : curves.curves) {
+    if (curve.segments.empty())
+      continue;
+    const QString text = QString::fromStdString(LevelText(curve.level, curves.step));
+    QPointF baseline = LabelPlace(curve) + QPointF(2, -2);
+    // Moved inside the picture, its white outline too, where the curve's longest piece
+    // runs along an edge.
+    const QRectF bounds = metrics.boundingRect(text);
+    constexpr double Margin = 2;
+    baseline.setX(std::clamp(baseline.x(), Margin - bounds.left(),
+                             MapAreaSize - Margin - bounds.right()));
+    baseline.setY(std::clamp(baseline.y(), Margin - bounds.top(),
+                             MapAreaSize - Margin - bounds.bottom()));
+    labels.push_back({text, baseline, bounds.translated(baseline)});
+  }
+  return labels;
+}
 
 std::string LevelText(double level, double step)
 {

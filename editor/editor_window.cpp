@@ -29,6 +29,7 @@
 #include "editor/source_edit.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -45,6 +46,23 @@ QString Text(const std::string& utf8)
 }
 
 } // namespace
+
+bool TEditorWindow::Guard(const std::function<void()>& step)
+{
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    ShowErrorBox(this, failure.what());
+    return false;
+  }
+}
+
+template <class R, class... Args>
+auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
+{
+  return [this, handler](Args... args) { Guard([&] { (this->*handler)(args...); }); };
+}
 
 TEditorWindow::TEditorWindow(QWidget* parent)
   : QMainWindow(parent), source_(EmptyMap()), mapArea_(new TMapArea),
@@ -83,29 +101,26 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   statusBar()->setAccessibleName("Meldungen");
   BuildMenus();
 
-  connect(mapArea_, &TMapArea::EmptyClicked, this, &TEditorWindow::AddSiteAt);
-  connect(mapArea_, &TMapArea::SitePressed, this, [this](int site) {
-    dragStart_ = source_;
-    Select(site);
-  });
-  connect(mapArea_, &TMapArea::SiteDragged, this, &TEditorWindow::DragSite);
-  connect(mapArea_, &TMapArea::DragFinished, this, &TEditorWindow::FinishDrag);
-  connect(mapArea_, &TMapArea::DeletePressed, this, [this] { DeleteSite(selected_); });
-  connect(mapArea_, &TMapArea::ArrowPressed, this, &TEditorWindow::MoveSelected);
-  connect(mapArea_, &TMapArea::KindChosen, this, &TEditorWindow::SetKind);
-  connect(mapArea_, &TMapArea::DeleteChosen, this, &TEditorWindow::DeleteSite);
-  connect(table_, &TSitesTable::SiteEdited, this, &TEditorWindow::SetSite);
-  connect(table_, &TSitesTable::SiteSelected, this, &TEditorWindow::Select);
-  connect(title_, &QLineEdit::editingFinished, this, [this] {
-    const std::string title = title_->text().toStdString();
-    if (title == source_.title)
-      return;
-    TMapSource after = source_;
-    after.title = title;
-    Edit("Titel ändern", after);
-  });
+  connect(mapArea_, &TMapArea::EmptyClicked, this, Guarded(&TEditorWindow::AddSiteAt));
+  connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
+  connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
+  connect(mapArea_, &TMapArea::DragFinished, this, Guarded(&TEditorWindow::FinishDrag));
+  connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
+  connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
+  connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
+  connect(mapArea_, &TMapArea::DeleteChosen, this, Guarded(&TEditorWindow::DeleteSite));
+  connect(table_, &TSitesTable::SiteEdited, this, Guarded(&TEditorWindow::SetSite));
+  connect(table_, &TSitesTable::SiteSelected, this, Guarded(&TEditorWindow::Select));
+  connect(title_, &QLineEdit::editingFinished, this, Guarded(&TEditorWindow::TakeTitle));
   connect(&undo_, &QUndoStack::cleanChanged, this, &TEditorWindow::UpdateTitle);
   Refresh();
+}
+
+// A title being typed ends when its field loses the focus, as it does when the window's
+// widgets are destroyed, after the undo stack that would take it is gone.
+TEditorWindow::~TEditorWindow()
+{
+  disconnect(title_, nullptr, this, nullptr);
 }
 
 void TEditorWindow::BuildMenus()
@@ -114,8 +129,8 @@ void TEditorWindow::BuildMenus()
   QMenu* file = menuBar()->addMenu("&Datei");
   file->setAccessibleName("Datei");
   const auto add = [this](QMenu* menu, const QString& text, const QString& name,
-                          QList<QKeySequence> keys, auto slot) {
-    QAction* action = menu->addAction(text, this, slot);
+                          QList<QKeySequence> keys, auto handler) {
+    QAction* action = menu->addAction(text, this, Guarded(handler));
     action->setObjectName(name);
     action->setShortcuts(keys);
     return action;
@@ -130,7 +145,9 @@ void TEditorWindow::BuildMenus()
   export_ = add(file, "In &Kartenordner übernehmen…", "actionExport",
                 {QKeySequence("Ctrl+E")}, &TEditorWindow::ExportChosen);
   file->addSeparator();
-  add(file, "&Beenden", "actionQuit", {QKeySequence::Quit}, &QWidget::close);
+  QAction* quit = file->addAction("&Beenden", this, &QWidget::close);
+  quit->setObjectName("actionQuit");
+  quit->setShortcuts(QKeySequence::Quit);
 
   QMenu* edit = menuBar()->addMenu("&Bearbeiten");
   edit->setAccessibleName("Bearbeiten");
@@ -220,16 +237,7 @@ void TEditorWindow::Refresh()
 
 void TEditorWindow::Redraw()
 {
-  QImage picture;
-  try {
-    picture = EditorPicture(source_, state_, layers_, selected_);
-  } catch (const TFailure& failure) {
-    picture = QImage(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    statusBar()->showMessage(Text("Die Karte lässt sich nicht zeichnen: " +
-                                  ErrorBoxText(failure.what())));
-  }
-  mapArea_->Show(picture, source_.sites, selected_);
+  mapArea_->Show(EditorPicture(source_, state_, layers_, selected_), source_.sites, selected_);
 }
 
 void TEditorWindow::UpdateTitle()
@@ -280,6 +288,12 @@ void TEditorWindow::DragSite(int site, TPoint at)
   Refresh();
 }
 
+void TEditorWindow::PressSite(int site)
+{
+  dragStart_ = source_;
+  Select(site);
+}
+
 void TEditorWindow::FinishDrag(int site)
 {
   const TSite &before = dragStart_.sites[site - 1], &after = source_.sites[site - 1];
@@ -296,6 +310,11 @@ void TEditorWindow::MoveSelected(int dx, int dy)
   after.sites[selected_ - 1].x += dx * step;
   after.sites[selected_ - 1].y += dy * step;
   Edit("Ort verschieben", after);
+}
+
+void TEditorWindow::DeleteSelected()
+{
+  DeleteSite(selected_);
 }
 
 void TEditorWindow::DeleteSite(int site)
@@ -322,8 +341,25 @@ void TEditorWindow::SetSite(int site, const TSite& edited)
   Edit("Ort ändern", after);
 }
 
+void TEditorWindow::CommitTyping()
+{
+  TakeTitle();
+  table_->CommitEdit();
+}
+
+void TEditorWindow::TakeTitle()
+{
+  const std::string title = title_->text().toStdString();
+  if (title == source_.title)
+    return;
+  TMapSource after = source_;
+  after.title = title;
+  Edit("Titel ändern", after);
+}
+
 bool TEditorWindow::MayDiscardChanges()
 {
+  CommitTyping();
   if (undo_.isClean())
     return true;
   QMessageBox box(QMessageBox::Question, ProgramName,
@@ -345,22 +381,26 @@ bool TEditorWindow::MayDiscardChanges()
 
 void TEditorWindow::closeEvent(QCloseEvent* event)
 {
-  if (MayDiscardChanges())
-    event->accept();
-  else
-    event->ignore();
+  bool discard = false;
+  Guard([&] { discard = MayDiscardChanges(); });
+  event->setAccepted(discard);
+}
+
+void TEditorWindow::ShowMap(const TMapSource& source, const QString& savePath,
+                            const QString& shownName)
+{
+  source_ = source;
+  savePath_ = savePath;
+  shownName_ = shownName;
+  selected_ = 0;
+  undo_.clear();
+  Refresh();
 }
 
 void TEditorWindow::NewMap()
 {
-  if (!MayDiscardChanges())
-    return;
-  source_ = EmptyMap();
-  savePath_.clear();
-  shownName_.clear();
-  selected_ = 0;
-  undo_.clear();
-  Refresh();
+  if (MayDiscardChanges())
+    ShowMap(EmptyMap(), {}, {});
 }
 
 void TEditorWindow::OpenChosen()
@@ -375,19 +415,10 @@ void TEditorWindow::OpenChosen()
 
 bool TEditorWindow::OpenFile(const QString& path)
 {
-  try {
+  return Guard([&] {
     const TOpenedMap opened = OpenMap(path.toStdString());
-    source_ = opened.source;
-    savePath_ = opened.isSource ? path : QString();
-    shownName_ = QFileInfo(path).fileName();
-    selected_ = 0;
-    undo_.clear();
-    Refresh();
-    return true;
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
+    ShowMap(opened.source, opened.isSource ? path : QString(), QFileInfo(path).fileName());
+  });
 }
 
 bool TEditorWindow::Save()
@@ -409,30 +440,26 @@ bool TEditorWindow::SaveAs()
 
 bool TEditorWindow::SaveTo(const QString& path)
 {
-  // The file's name is the map's name when mapmaker build reads it.
-  const QString name = QFileInfo(path).completeBaseName();
-  if (const QString fault = MapNameFault(name); !fault.isEmpty()) {
-    ShowFailure(fault.toStdString());
-    return false;
-  }
-  try {
+  CommitTyping();
+  return Guard([&] {
+    // The file's name is the map's name when mapmaker build reads it.
+    const QString name = QFileInfo(path).completeBaseName();
+    if (const QString fault = MapNameFault(name); !fault.isEmpty())
+      throw TFailure(fault.toStdString());
     TMapSource saved = source_;
     saved.name = name.toStdString();
     SaveSource(saved, path.toStdString());
     source_.name = saved.name;
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
-  savePath_ = path;
-  shownName_ = QFileInfo(path).fileName();
-  undo_.setClean();
-  UpdateTitle();
-  return true;
+    savePath_ = path;
+    shownName_ = QFileInfo(path).fileName();
+    undo_.setClean();
+    UpdateTitle();
+  });
 }
 
 void TEditorWindow::ExportChosen()
 {
+  CommitTyping();
   if (!MayExport(state_))
     return;
   TExportDialog dialog(Text(source_.name), DefaultMapFolder(), this);
@@ -442,10 +469,18 @@ void TEditorWindow::ExportChosen()
 
 bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
 {
-  if (const QString fault = MapNameFault(name); !fault.isEmpty() || !MayExport(state_)) {
-    ShowFailure(fault.isEmpty() ? "Die Karte wird abgelehnt." : fault.toStdString());
-    return false;
-  }
+  CommitTyping();
+  bool exported = false;
+  Guard([&] { exported = Export(name, folder); });
+  return exported;
+}
+
+bool TEditorWindow::Export(const QString& name, const QString& folder)
+{
+  if (const QString fault = MapNameFault(name); !fault.isEmpty())
+    throw TFailure(fault.toStdString());
+  if (!MayExport(state_))
+    throw TFailure("Die Karte wird abgelehnt");
   TMapSource exported = source_;
   exported.name = name.toStdString();
   if (MapExists(folder.toStdString(), exported.name)) {
@@ -461,12 +496,7 @@ bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
     if (ask.exec() != QMessageBox::Yes)
       return false;
   }
-  try {
-    ExportMap(exported, state_.analysis.map, folder.toStdString());
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
+  ExportMap(exported, state_.analysis.map, folder.toStdString());
   QMessageBox done(QMessageBox::Information, ProgramName,
                    QString("Die Karte „%1“ steht jetzt im Kartenordner %2.").arg(name, folder),
                    QMessageBox::Close, this);
@@ -475,13 +505,18 @@ bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
   QPushButton* show = done.addButton("Im Programm ansehen", QMessageBox::ActionRole);
   show->setObjectName("showInProgram");
   done.exec();
-  if (done.clickedButton() == show && !StartProgramIn(folder))
-    ShowFailure("Das Programm vadoredizavoz lässt sich nicht starten");
+  if (done.clickedButton() == show)
+    Guard([&] {
+      if (!StartProgramIn(folder))
+        throw TFailure("Das Programm vadoredizavoz lässt sich nicht starten");
+    });
   return true;
 }
 
 void TEditorWindow::RandomChosen()
 {
+  if (!MayDiscardChanges())
+    return;
   bool ok = false;
   const int seed = QInputDialog::getInt(this, "Zufallskarte", "Startwert:",
                                         int(QRandomGenerator::global()->bounded(1000000)), 0,
@@ -492,14 +527,6 @@ void TEditorWindow::RandomChosen()
 
 void TEditorWindow::MakeRandomMap(std::uint32_t seed)
 {
-  Edit("Zufallskarte", RandomMap(seed));
+  ShowMap(RandomMap(seed), {}, {});
   statusBar()->showMessage(QString("Zufallskarte mit dem Startwert %1").arg(seed));
-}
-
-void TEditorWindow::ShowFailure(const std::string& message)
-{
-  QMessageBox box(QMessageBox::Critical, ProgramName, Text(ErrorBoxText(message)),
-                  QMessageBox::Ok, this);
-  box.setObjectName("failureBox");
-  box.exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QUndoStack>
+#include <functional>
 
 #include "editor/editor_picture.h"
 #include "editor/map_state.h"
@@ -21,8 +22,10 @@ class TEditorWindow : public QMainWindow {
 
 public:
   explicit TEditorWindow(QWidget* parent = nullptr);
+  ~TEditorWindow() override;
 
-  // The steps behind the menu's dialogs, each reporting its failure in a message box.
+  // The steps behind the menu's dialogs, each reporting its failure in the error box;
+  // false when it failed or was cancelled.
   bool OpenFile(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportTo(const QString& name, const QString& folder);
@@ -36,6 +39,14 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  // The one place where failures end (any std::exception): the step stops where it
+  // failed, what it did before stays done, and the program's error box shows the
+  // message. False when the step failed.
+  bool Guard(const std::function<void()>& step);
+  // The handler run through Guard, for connecting it.
+  template <class R, class... Args>
+  auto Guarded(R (TEditorWindow::*handler)(Args...));
+
   void BuildMenus();
   void AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
 
@@ -51,22 +62,28 @@ private:
 
   void AddSiteAt(TPoint at);
   void DragSite(int site, TPoint at);
+  void PressSite(int site);
   void FinishDrag(int site);
   void MoveSelected(int dx, int dy);
+  void DeleteSelected();
   void DeleteSite(int site);
   void SetKind(int site, std::int32_t kind);
   void SetSite(int site, const TSite& edited);
   TPoint Snapped(TPoint at) const;
 
+  // Takes what is still being typed into the title and into a cell.
+  void CommitTyping();
+  void TakeTitle();
   // Asks what to do with unsaved changes; false when the user cancels or saving fails.
   bool MayDiscardChanges();
+  void ShowMap(const TMapSource& source, const QString& savePath, const QString& shownName);
   void NewMap();
   void OpenChosen();
   bool Save();
   bool SaveAs();
   void ExportChosen();
   void RandomChosen();
-  void ShowFailure(const std::string& message);
+  bool Export(const QString& name, const QString& folder);
 
   TMapSource source_;
   TMapState state_;

@@ -8,7 +8,9 @@
 #include "mapdata/file_access.h"
 #include "mapdata/text_lines.h"
 #include "model/failure.h"
+#include "tools/map_picture.h"
 #include "tools/map_writer.h"
+#include "ui/builtin_pictures.h"
 
 namespace {
 
@@ -65,6 +67,10 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
   if (failed)
     throw FileCreateError(maps);
   WriteMap(source, map, maps);
+  // The program shows these before a map is chosen, and cannot start without them.
+  for (const auto& [name, picture] : {std::pair{"/000.bmp", &StartPicture}, {"/cursor.bmp", &BuiltInPin}})
+    if (!std::filesystem::exists(NativePath(folder + name), failed))
+      SavePicture(picture(), folder + name);
 
   const std::string path = maps + "/index.txt";
   std::string catalogue;

@@ -21,7 +21,9 @@ std::string CatalogueWithName(const std::string& catalogue, const std::string& n
 bool MapExists(const std::string& folder, const std::string& name);
 
 // Writes the map, then the catalogue, creating maps/ and the catalogue where they are
-// missing. Raises a TFailure naming the first file that cannot be read or written.
+// missing, and the start picture 000.bmp and the pin cursor.bmp where they are missing,
+// so that the program can run in the folder. Raises a TFailure naming the first file
+// that cannot be read or written.
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
 
 // The installed program's working folder where it exists, else the current folder.

@@ -24,8 +24,10 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
   TMapState state;
   LoadSites(source.sites);
   state.analysis = AnalyseMap();
+  // A source without a title can be saved as work in progress, but not built.
   if (const std::string fault = TitleFault(source.title); !fault.empty())
-    state.analysis.refusals.insert(state.analysis.refusals.begin(), fault);
+    state.analysis.refusals.insert(state.analysis.refusals.begin(),
+                                   fault + "; mapmaker build braucht einen");
   if (!state.analysis.sitesSound)
     return state;
   try {
@@ -33,7 +35,7 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
     // than the program holds.
     state.curves = LevelCurves(state.analysis.map.lines);
     const std::vector<TPoint>& candidates = state.analysis.map.candidates;
-    if (candidates.size() <= MaxSlots) {
+    if (candidates.size() <= MaxSlots && !state.analysis.unbounded) {
       LoadCandidates(candidates);
       TNoListing listing;
       state.verdict = Evaluate(listing);

@@ -146,6 +146,14 @@ void TSitesTable::ShowSites(const std::vector<TSite>& sites, int selected)
     setCurrentCell(selected - 1, currentColumn() < 0 ? 0 : currentColumn());
 }
 
+void TSitesTable::CommitEdit()
+{
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
 void TSitesTable::CellChanged(int row, int column)
 {
   TSite site = sites_[row];

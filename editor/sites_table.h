@@ -17,6 +17,9 @@ public:
   // selected from 1, 0 for none.
   void ShowSites(const std::vector<TSite>& sites, int selected);
 
+  // Takes what is typed into a cell still open, as if Return had ended it.
+  void CommitEdit();
+
 signals:
   void SiteEdited(int site, TSite edited);
   void SiteSelected(int site);

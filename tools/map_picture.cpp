@@ -1,5 +1,7 @@
 #include "tools/map_picture.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapdata/file_access.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
 
@@ -81,10 +84,14 @@ void DrawTitle(QPainter& painter, const std::string& title)
   painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
+// How far a construction line is drawn from its site along x and y: far enough beyond the
+// picture in both directions.
+constexpr double LineReach = 30;
+
 void DrawLine(QPainter& painter, const TLine& line)
 {
-  // Far enough beyond the picture in both directions.
-  const double reach = 30 / std::max(std::fabs(line.direction.x), std::fabs(line.direction.y));
+  const double reach =
+    LineReach / std::max(std::fabs(line.direction.x), std::fabs(line.direction.y));
   const TPoint a = line.through, d = line.direction;
   QColor colour = SiteColour(line.site);
   colour.setAlpha(150);
@@ -144,6 +151,19 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
 
 } // namespace
 
+bool SiteHasPixels(const TSite& s)
+{
+  // Its figure, its lines and its disc lie in the square of this half-side around it.
+  const double reach = std::max({LineReach, s.gx, s.gy});
+  try {
+    MapToPixel({s.x - reach, s.y - reach});
+    MapToPixel({s.x + reach, s.y + reach});
+    return true;
+  } catch (const TFailure&) {
+    return false;
+  }
+}
+
 QFont PictureFont(int pixels, bool bold)
 {
   QFont font(FontFamily);
@@ -164,12 +184,18 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
   painter.setRenderHint(QPainter::Antialiasing);
   if (layers.axes)
     DrawAxes(painter);
+  // A site without pixels cannot be drawn; the map's analysis refuses such a map.
+  std::vector<bool> drawn;
+  for (const TSite& s : source.sites)
+    drawn.push_back(SiteHasPixels(s));
   if (layers.lines)
     for (const TLine& line : map.lines)
-      DrawLine(painter, line);
+      if (drawn[line.site - 1])
+        DrawLine(painter, line);
   if (layers.figures)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      DrawUnitFigure(painter, source.sites[i - 1], i);
+      if (drawn[i - 1])
+        DrawUnitFigure(painter, source.sites[i - 1], i);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CandidateColour);
   if (layers.candidates)
@@ -177,7 +203,8 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
       painter.drawEllipse(At(p), 2.5, 2.5);
   if (layers.sites)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      DrawSite(painter, source.sites[i - 1], i);
+      if (drawn[i - 1])
+        DrawSite(painter, source.sites[i - 1], i);
   return picture;
 }
 
@@ -215,9 +242,20 @@ QImage StartPicture()
   return picture;
 }
 
+std::string PictureBytes(const QImage& picture, const std::string& path)
+{
+  const QByteArray format = QFileInfo(QString::fromStdString(path)).suffix().toUpper().toLatin1();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, format.constData()))
+    throw FileCreateError(path);
+  return bytes.toStdString();
+}
+
 void SavePicture(const QImage& picture, const std::string& path)
 {
-  if (!picture.save(QString::fromStdString(path)))
+  if (!ReplaceFileBytes(path, PictureBytes(picture, path)))
     throw FileCreateError(path);
 }
 

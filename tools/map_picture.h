@@ -26,13 +26,22 @@ struct TPictureLayers {
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map,
                   const TPictureLayers& layers = {});
 
+// Every point the picture draws for the site (its disc, its unit figure, its
+// construction lines) has a pixel. A site far off the map (x = 1E10) has none, and the
+// picture leaves it out.
+bool SiteHasPixels(const TSite& site);
+
 // Liberation Sans at the size, unhinted, so that its glyphs are the same everywhere.
 QFont PictureFont(int pixels, bool bold);
 
 // The program's name and how to begin, on the faint grid of a map.
 QImage StartPicture();
 
-// Saves in the format that the suffix names (".bmp", ".png"); raises the file-create
+// The bytes of the picture's file in the format that the path's suffix names (".bmp",
+// ".png"); raises the file-create failure for a suffix of no format.
+std::string PictureBytes(const QImage& picture, const std::string& path);
+
+// Writes those bytes in place of the file (ReplaceFileBytes); raises the file-create
 // failure when that fails.
 void SavePicture(const QImage& picture, const std::string& path);
 

@@ -10,16 +10,6 @@
 
 namespace {
 
-TSite Box(double x, double y, double w, double gx = 1)
-{
-  return {x, y, w, GaugeBox, gx, 1};
-}
-
-TSite Diamond(double x, double y, double w)
-{
-  return {x, y, w, GaugeDiamond, 1, 1};
-}
-
 // Diamonds on the diagonal at (k/2, k/2), the last on the x of the one before: 15
 // verticals and 16 horizontals, 240 candidates.
 std::vector<TSite> DiamondDiagonal()
@@ -100,7 +90,7 @@ TEST_F(EditorTest, AnEmptyTitleIsRefusedAsTheBuildWould)
   title->selectAll();
   QTest::keyClick(title, Qt::Key_Delete);
   QTest::keyClick(title, Qt::Key_Return);
-  EXPECT_TRUE(AnalysisText().contains("Abgelehnt: Der Eintrag Titel in [Karte] fehlt."));
+  EXPECT_TRUE(AnalysisText().contains("Abgelehnt: Der Titel fehlt; mapmaker build braucht einen."));
   EXPECT_FALSE(Action("actionExport")->isEnabled());
 }
 

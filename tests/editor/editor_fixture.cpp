@@ -1,29 +1,34 @@
 #include "editor_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "editor/map_area.h"
 #include "editor/sites_table.h"
 #include "tools/map_writer.h"
+#include "ui/main_window.h"
 #include "ui/map_view.h"
 
 namespace {
+
+} // namespace
 
 QPoint Pixel(TPoint p)
 {
   const TPixel pixel = MapToPixel(p);
   return {pixel.px, pixel.py};
 }
-
-} // namespace
 
 EditorTest::EditorTest()
 {
@@ -45,6 +50,11 @@ TSitesTable* EditorTest::Table()
 QString EditorTest::AnalysisText()
 {
   return window_.findChild<QPlainTextEdit*>("analysis")->toPlainText();
+}
+
+QString EditorTest::Status()
+{
+  return window_.statusBar()->currentMessage();
 }
 
 QAction* EditorTest::Action(const char* name)
@@ -109,7 +119,16 @@ void AnswerBoxes(const std::shared_ptr<TAnswers>& answers)
 {
   if (answers->over)
     return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QWidget* modal = QApplication::activeModalWidget();
+  // Any other dialog (a file dialog, the seed's question) is closed unanswered, its
+  // title taken for its text.
+  if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<QMessageBox*>(modal) &&
+                                                     !dialog->property("answered").toBool()) {
+    dialog->setProperty("answered", true);
+    answers->texts.append(dialog->windowTitle());
+    QTimer::singleShot(0, dialog, &QDialog::reject);
+  }
+  auto* box = qobject_cast<QMessageBox*>(modal);
   if (box != nullptr && !box->property("answered").toBool()) {
     box->setProperty("answered", true);
     answers->texts.append(box->text());
@@ -136,10 +155,40 @@ QStringList EditorTest::Answering(const QStringList& buttons, const std::functio
   return answers->texts;
 }
 
+TSite Box(double x, double y, double w, double gx)
+{
+  return {x, y, w, GaugeBox, gx, 1};
+}
+
+TSite Diamond(double x, double y, double w)
+{
+  return {x, y, w, GaugeDiamond, 1, 1};
+}
+
 std::vector<double> Values(const std::vector<TSite>& sites)
 {
   std::vector<double> values;
   for (const TSite& s : sites)
     values.insert(values.end(), {s.x, s.y, double(s.kind), s.gx, s.gy, s.w});
   return values;
+}
+
+QString ListingInProgram(const std::string& folder, const QString& map)
+{
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(NativePath(folder));
+  TForm1 form;
+  form.show();
+  QComboBox* chooser = form.findChild<QComboBox*>("ComboBox1");
+  const int row = chooser->findText(map, Qt::MatchExactly);
+  if (row >= 0) {
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    const QModelIndex entry = list->model()->index(row, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+  }
+  const QString listing = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+  std::filesystem::current_path(here);
+  return row >= 0 ? listing : "(nicht in der Kartenauswahl: " + map + ")";
 }

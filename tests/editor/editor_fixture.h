@@ -20,6 +20,7 @@ protected:
   TMapArea* Area();
   TSitesTable* Table();
   QString AnalysisText();
+  QString Status();
   QAction* Action(const char* name);
 
   // Writes the source into the working directory and opens it.
@@ -33,11 +34,28 @@ protected:
   void TypeIntoCell(int row, int column, const QString& text);
 
   // Runs the step, answering the message boxes it opens in turn with the buttons of
-  // those texts, closing any beyond them; returns the boxes' texts.
+  // those texts, closing any beyond them and any other dialog; returns the boxes' texts
+  // and the other dialogs' titles.
   QStringList Answering(const QStringList& buttons, const std::function<void()>& step);
 
   TWorkDir dir_;
   TEditorWindow window_;
 };
 
+TSite Box(double x, double y, double w = 1, double gx = 1);
+TSite Diamond(double x, double y, double w = 1);
+
 std::vector<double> Values(const std::vector<TSite>& sites);
+
+// The pixel of the map point in the map area.
+QPoint Pixel(TPoint p);
+
+// The program's window started in the folder, as the program starts there, with the map
+// picked from its chooser; the listing it then shows.
+QString ListingInProgram(const std::string& folder, const QString& map);
+
+// Texts in GoogleTest's messages as text, not as their UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+  *out << '"' << text.toStdString() << '"';
+}

@@ -16,11 +16,6 @@
 
 namespace {
 
-TSite Box(double x, double y, double w = 1)
-{
-  return {x, y, w, GaugeBox, 1, 1};
-}
-
 // Chooses the item of the menu that is open, once it is.
 void PickFromPopup(const QString& item)
 {
@@ -145,17 +140,6 @@ TEST_F(EditorTest, EveryControlHasAnAccessibleName)
       EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
     }
   }
-}
-
-TEST_F(EditorTest, ASiteWithoutPixelsIsReportedNotDrawn)
-{
-  OpenSites({Box(2, 2)});
-  TypeIntoCell(0, 1, "1E10");
-  EXPECT_EQ(window_.Source().sites[0].x, 1e10);
-  EXPECT_EQ(window_.statusBar()->currentMessage(),
-            "Die Karte lässt sich nicht zeichnen: Ungültige Gleitkommaoperation.");
-  ClickAt({5, 5});
-  EXPECT_EQ(window_.Source().sites.size(), 2u);
 }
 
 TEST_F(EditorTest, EachLayerOfTheViewMenuCanBeSwitchedOff)

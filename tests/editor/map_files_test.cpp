@@ -41,28 +41,6 @@ std::vector<std::string> ShippedNames()
 
 const std::filesystem::path Built = RUN_DIR "/maps";
 
-// The program's window started in the folder, as the program starts there, with the map
-// picked from its chooser; the listing it then shows.
-QString ListingInProgram(const std::string& folder, const QString& map)
-{
-  const std::filesystem::path here = std::filesystem::current_path();
-  std::filesystem::current_path(NativePath(folder));
-  TForm1 form;
-  form.show();
-  QComboBox* chooser = form.findChild<QComboBox*>("ComboBox1");
-  const int row = chooser->findText(map, Qt::MatchExactly);
-  if (row >= 0) {
-    chooser->showPopup();
-    QAbstractItemView* list = chooser->view();
-    const QModelIndex entry = list->model()->index(row, 0);
-    list->scrollTo(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-  }
-  const QString listing = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-  std::filesystem::current_path(here);
-  return row >= 0 ? listing : "(nicht in der Kartenauswahl: " + map + ")";
-}
-
 } // namespace
 
 TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
@@ -123,8 +101,8 @@ TEST_F(EditorTest, ExportsSavesAndOpensInAFolderWithUmlautsAndBlanks)
   EXPECT_TRUE(window_.windowTitle().contains("Übung1")) << window_.windowTitle().toStdString();
 }
 
-// Exported into that folder beside the program's pictures, the map is found by the program
-// running there and evaluated as the shipped map of the same source.
+// Exported into that folder, with the pictures the export adds there, the map is found
+// by the program running there and evaluated as the shipped map of the same source.
 TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
 {
   const std::string folder = "Übungen für Klasse 9";
@@ -133,8 +111,6 @@ TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
   for (const std::string file : {"000.bmp", "cursor.bmp", "maps/kasten.ini", "maps/kasten.bmp", "maps/index.txt"}) {
     std::filesystem::create_directories(NativePath("shipped/maps"));
     std::filesystem::copy_file(NativePath(RUN_DIR "/" + file), NativePath("shipped/" + file));
-    if (file.find('/') == std::string::npos)
-      std::filesystem::copy_file(NativePath(RUN_DIR "/" + file), NativePath(folder + "/" + file));
   }
   const QString exported = ListingInProgram(folder, "Übung1");
   EXPECT_TRUE(exported.contains("(5,00 / 5,00) | 15,50")) << exported.toStdString();
