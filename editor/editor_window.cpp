@@ -26,7 +26,6 @@
 #include "editor/program_start.h"
 #include "editor/random_map.h"
 #include "editor/sites_table.h"
-#include "editor/source_edit.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
 #include "ui/message_boxes.h"
@@ -65,9 +64,10 @@ auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
 }
 
 TEditorWindow::TEditorWindow(QWidget* parent)
-  : QMainWindow(parent), source_(EmptyMap()), mapArea_(new TMapArea),
-    title_(new QLineEdit), table_(new TSitesTable), analysis_(new QPlainTextEdit)
+  : QMainWindow(parent), sitesModel_(&document_), mapArea_(new TMapArea),
+    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QPlainTextEdit)
 {
+  document_.Replace(EmptyMap(), {}, false);
   setObjectName("editorWindow");
   setAccessibleName(ProgramName);
   title_->setObjectName("mapTitle");
@@ -104,22 +104,23 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(mapArea_, &TMapArea::EmptyClicked, this, Guarded(&TEditorWindow::AddSiteAt));
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
-  connect(mapArea_, &TMapArea::DragFinished, this, Guarded(&TEditorWindow::FinishDrag));
   connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
   connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
   connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
   connect(mapArea_, &TMapArea::DeleteChosen, this, Guarded(&TEditorWindow::DeleteSite));
-  connect(table_, &TSitesTable::SiteEdited, this, Guarded(&TEditorWindow::SetSite));
   connect(table_, &TSitesTable::SiteSelected, this, Guarded(&TEditorWindow::Select));
+  connect(&sitesModel_, &TSitesModel::Refused, statusBar(),
+          [this](const QString& why) { statusBar()->showMessage(why); });
   connect(title_, &QLineEdit::editingFinished, this, Guarded(&TEditorWindow::TakeTitle));
-  connect(&undo_, &QUndoStack::cleanChanged, this, &TEditorWindow::UpdateTitle);
+  connect(&document_, &TMapDocument::Changed, this, Guarded(&TEditorWindow::Refresh));
   Refresh();
 }
 
-// A title being typed ends when its field loses the focus, as it does when the window's
-// widgets are destroyed, after the undo stack that would take it is gone.
+// The document goes before the widgets that show it: its undo stack reports its end as
+// a change, and the title's field, losing the focus as the widgets go, a title typed.
 TEditorWindow::~TEditorWindow()
 {
+  disconnect(&document_, nullptr, this, nullptr);
   disconnect(title_, nullptr, this, nullptr);
 }
 
@@ -151,10 +152,10 @@ void TEditorWindow::BuildMenus()
 
   QMenu* edit = menuBar()->addMenu("&Bearbeiten");
   edit->setAccessibleName("Bearbeiten");
-  QAction* undo = undo_.createUndoAction(this, "Rückgängig");
+  QAction* undo = document_.UndoStack()->createUndoAction(this, "Rückgängig");
   undo->setObjectName("actionUndo");
   undo->setShortcuts({QKeySequence("Ctrl+Z")});
-  QAction* redo = undo_.createRedoAction(this, "Wiederholen");
+  QAction* redo = document_.UndoStack()->createRedoAction(this, "Wiederholen");
   redo->setObjectName("actionRedo");
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   edit->addAction(undo);
@@ -200,50 +201,43 @@ void TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString& na
   });
 }
 
-void TEditorWindow::Edit(const QString& text, const TMapSource& after)
+void TEditorWindow::Push(QUndoCommand* step)
 {
-  Push(text, source_, after);
-}
-
-void TEditorWindow::Push(const QString& text, const TMapSource& before, const TMapSource& after)
-{
-  undo_.push(new TSourceEdit(text, before, after,
-                             [this](const TMapSource& source) { Apply(source); }));
-}
-
-void TEditorWindow::Apply(const TMapSource& source)
-{
-  source_ = source;
-  if (selected_ > int(source_.sites.size()))
-    selected_ = int(source_.sites.size());
-  Refresh();
+  document_.UndoStack()->push(step);
 }
 
 void TEditorWindow::Refresh()
 {
-  state_ = AnalyseAndEvaluate(source_);
+  // A message was about the map as it was.
+  statusBar()->clearMessage();
+  if (selected_ > document_.Sites())
+    selected_ = document_.Sites();
+  const TMapState& state = document_.State();
   std::string text;
-  for (const std::string& line : AnalysisLines(state_))
+  for (const std::string& line : AnalysisLines(state))
     text += line + "\n";
   if (analysis_->toPlainText() != Text(text))
     analysis_->setPlainText(Text(text));
-  export_->setEnabled(MayExport(state_));
-  if (title_->text().toStdString() != source_.title)
-    title_->setText(Text(source_.title));
-  table_->ShowSites(source_.sites, selected_);
+  export_->setEnabled(MayExport(state));
+  if (title_->text().toStdString() != document_.Source().title)
+    title_->setText(Text(document_.Source().title));
+  table_->SelectSite(selected_);
   Redraw();
   UpdateTitle();
 }
 
 void TEditorWindow::Redraw()
 {
-  mapArea_->Show(EditorPicture(source_, state_, layers_, selected_), source_.sites, selected_);
+  mapArea_->Show(EditorPicture(document_.Source(), document_.State(), layers_, selected_),
+                 document_.Source().sites, selected_);
 }
 
 void TEditorWindow::UpdateTitle()
 {
-  const QString name = shownName_.isEmpty() ? QString("Unbenannt") : shownName_;
-  setWindowTitle(name + (undo_.isClean() ? "" : "*") + " – " + ProgramName);
+  const QString& path = document_.Path();
+  setWindowTitle((path.isEmpty() ? QString("Unbenannt") : QFileInfo(path).fileName()) +
+                 "[*] – " + ProgramName);
+  setWindowModified(!document_.UndoStack()->isClean());
 }
 
 void TEditorWindow::Select(int site)
@@ -251,7 +245,7 @@ void TEditorWindow::Select(int site)
   if (site == selected_)
     return;
   selected_ = site;
-  table_->ShowSites(source_.sites, selected_);
+  table_->SelectSite(selected_);
   Redraw();
 }
 
@@ -266,39 +260,28 @@ TPoint TEditorWindow::Snapped(TPoint at) const
 
 void TEditorWindow::AddSiteAt(TPoint at)
 {
-  if (source_.sites.size() >= MaxSlots) {
+  if (document_.Sites() >= MaxSlots) {
     statusBar()->showMessage(QString("Eine Karte hat höchstens %1 Orte.").arg(MaxSlots));
     return;
   }
   const TPoint p = Snapped(at);
-  TMapSource after = source_;
-  after.sites.push_back({p.x, p.y, 1, GaugeBox, 1, 1});
-  selected_ = int(after.sites.size());
-  Edit("Ort hinzufügen", after);
+  selected_ = document_.Sites() + 1;
+  Push(new TAddSite(&document_, {p.x, p.y, 1, GaugeBox, 1, 1}));
+}
+
+// Each press on a site begins a drag of its own, so that two drags are two steps.
+void TEditorWindow::PressSite(int site)
+{
+  ++gesture_;
+  Select(site);
 }
 
 void TEditorWindow::DragSite(int site, TPoint at)
 {
   const TPoint p = Snapped(at);
-  TSite& s = source_.sites[site - 1];
-  if (p.x == s.x && p.y == s.y)
-    return;
-  s.x = p.x;
-  s.y = p.y;
-  Refresh();
-}
-
-void TEditorWindow::PressSite(int site)
-{
-  dragStart_ = source_;
-  Select(site);
-}
-
-void TEditorWindow::FinishDrag(int site)
-{
-  const TSite &before = dragStart_.sites[site - 1], &after = source_.sites[site - 1];
-  if (before.x != after.x || before.y != after.y)
-    Push("Ort verschieben", dragStart_, source_);
+  const TSite& s = document_.Site(site);
+  if (p.x != s.x || p.y != s.y)
+    Push(new TMoveSite(&document_, site, p, gesture_));
 }
 
 void TEditorWindow::MoveSelected(int dx, int dy)
@@ -306,10 +289,9 @@ void TEditorWindow::MoveSelected(int dx, int dy)
   if (selected_ == 0)
     return;
   const double step = gridStep_ == 0 ? 1.0 / PixelsPerUnit : gridStep_;
-  TMapSource after = source_;
-  after.sites[selected_ - 1].x += dx * step;
-  after.sites[selected_ - 1].y += dy * step;
-  Edit("Ort verschieben", after);
+  const TSite& s = document_.Site(selected_);
+  Push(new TMoveSite(&document_, selected_, {s.x + dx * step, s.y + dy * step},
+                     TMoveSite::ArrowGesture));
 }
 
 void TEditorWindow::DeleteSelected()
@@ -321,51 +303,39 @@ void TEditorWindow::DeleteSite(int site)
 {
   if (site == 0)
     return;
-  TMapSource after = source_;
-  after.sites.erase(after.sites.begin() + (site - 1));
   selected_ = 0;
-  Edit("Ort löschen", after);
+  Push(new TDeleteSite(&document_, site));
 }
 
 void TEditorWindow::SetKind(int site, std::int32_t kind)
 {
-  TSite edited = source_.sites[site - 1];
-  edited.kind = kind;
-  SetSite(site, edited);
+  if (kind != document_.Site(site).kind)
+    Push(new TChangeGauge(&document_, site, kind));
 }
 
-void TEditorWindow::SetSite(int site, const TSite& edited)
-{
-  TMapSource after = source_;
-  after.sites[site - 1] = edited;
-  Edit("Ort ändern", after);
-}
-
-void TEditorWindow::CommitTyping()
+bool TEditorWindow::CommitTyping()
 {
   TakeTitle();
-  table_->CommitEdit();
+  return table_->CommitEdit();
 }
 
 void TEditorWindow::TakeTitle()
 {
   const std::string title = title_->text().toStdString();
-  if (title == source_.title)
-    return;
-  TMapSource after = source_;
-  after.title = title;
-  Edit("Titel ändern", after);
+  if (title != document_.Source().title)
+    Push(new TChangeTitle(&document_, title));
 }
 
 bool TEditorWindow::MayDiscardChanges()
 {
-  CommitTyping();
-  if (undo_.isClean())
+  if (!CommitTyping())
+    return false;
+  if (document_.UndoStack()->isClean())
     return true;
   QMessageBox box(QMessageBox::Question, ProgramName,
                   QString("Die Karte „%1“ ist geändert. Sollen die Änderungen gespeichert "
                           "werden?")
-                    .arg(Text(source_.title)),
+                    .arg(Text(document_.Source().title)),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName("unsavedPrompt");
   box.button(QMessageBox::Save)->setText("Speichern");
@@ -386,21 +356,10 @@ void TEditorWindow::closeEvent(QCloseEvent* event)
   event->setAccepted(discard);
 }
 
-void TEditorWindow::ShowMap(const TMapSource& source, const QString& savePath,
-                            const QString& shownName)
-{
-  source_ = source;
-  savePath_ = savePath;
-  shownName_ = shownName;
-  selected_ = 0;
-  undo_.clear();
-  Refresh();
-}
-
 void TEditorWindow::NewMap()
 {
   if (MayDiscardChanges())
-    ShowMap(EmptyMap(), {}, {});
+    document_.Replace(EmptyMap(), {}, false);
 }
 
 void TEditorWindow::OpenChosen()
@@ -417,19 +376,20 @@ bool TEditorWindow::OpenFile(const QString& path)
 {
   return Guard([&] {
     const TOpenedMap opened = OpenMap(path.toStdString());
-    ShowMap(opened.source, opened.isSource ? path : QString(), QFileInfo(path).fileName());
+    selected_ = 0;
+    document_.Replace(opened.source, path, opened.isSource);
   });
 }
 
 bool TEditorWindow::Save()
 {
-  return savePath_.isEmpty() ? SaveAs() : SaveTo(savePath_);
+  return document_.IsSource() ? SaveTo(document_.Path()) : SaveAs();
 }
 
 bool TEditorWindow::SaveAs()
 {
   QString path = QFileDialog::getSaveFileName(this, "Speichern unter",
-                                              Text(source_.name) + ".ini",
+                                              Text(document_.Source().name) + ".ini",
                                               "Kartenquellen (*.ini)");
   if (path.isEmpty())
     return false;
@@ -440,38 +400,31 @@ bool TEditorWindow::SaveAs()
 
 bool TEditorWindow::SaveTo(const QString& path)
 {
-  CommitTyping();
-  return Guard([&] {
+  return CommitTyping() && Guard([&] {
     // The file's name is the map's name when mapmaker build reads it.
     const QString name = QFileInfo(path).completeBaseName();
     if (const QString fault = MapNameFault(name); !fault.isEmpty())
       throw TFailure(fault.toStdString());
-    TMapSource saved = source_;
+    TMapSource saved = document_.Source();
     saved.name = name.toStdString();
     SaveSource(saved, path.toStdString());
-    source_.name = saved.name;
-    savePath_ = path;
-    shownName_ = QFileInfo(path).fileName();
-    undo_.setClean();
-    UpdateTitle();
+    document_.MarkSaved(path, saved.name);
   });
 }
 
 void TEditorWindow::ExportChosen()
 {
-  CommitTyping();
-  if (!MayExport(state_))
+  if (!CommitTyping() || !MayExport(document_.State()))
     return;
-  TExportDialog dialog(Text(source_.name), DefaultMapFolder(), this);
+  TExportDialog dialog(Text(document_.Source().name), DefaultMapFolder(), this);
   if (dialog.exec() == QDialog::Accepted)
     ExportTo(dialog.Name(), dialog.Folder());
 }
 
 bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
 {
-  CommitTyping();
   bool exported = false;
-  Guard([&] { exported = Export(name, folder); });
+  Guard([&] { exported = CommitTyping() && Export(name, folder); });
   return exported;
 }
 
@@ -479,9 +432,9 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
 {
   if (const QString fault = MapNameFault(name); !fault.isEmpty())
     throw TFailure(fault.toStdString());
-  if (!MayExport(state_))
+  if (!MayExport(document_.State()))
     throw TFailure("Die Karte wird abgelehnt");
-  TMapSource exported = source_;
+  TMapSource exported = document_.Source();
   exported.name = name.toStdString();
   if (MapExists(folder.toStdString(), exported.name)) {
     QMessageBox ask(QMessageBox::Question, ProgramName,
@@ -496,7 +449,7 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
     if (ask.exec() != QMessageBox::Yes)
       return false;
   }
-  ExportMap(exported, state_.analysis.map, folder.toStdString());
+  ExportMap(exported, document_.State().analysis.map, folder.toStdString());
   QMessageBox done(QMessageBox::Information, ProgramName,
                    QString("Die Karte „%1“ steht jetzt im Kartenordner %2.").arg(name, folder),
                    QMessageBox::Close, this);
@@ -527,6 +480,7 @@ void TEditorWindow::RandomChosen()
 
 void TEditorWindow::MakeRandomMap(std::uint32_t seed)
 {
-  ShowMap(RandomMap(seed), {}, {});
+  selected_ = 0;
+  document_.Replace(RandomMap(seed), {}, false);
   statusBar()->showMessage(QString("Zufallskarte mit dem Startwert %1").arg(seed));
 }

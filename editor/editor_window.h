@@ -1,15 +1,15 @@
 // Kartenwerkstatt's window: the map area, the sites table, the title and the analysis,
-// the menus "Datei", "Bearbeiten" and "Ansicht", and the steps of every edit, each of
-// which can be undone. The map being edited is a map source; everything shown about it
-// is computed from it afresh after every change.
+// the menus "Datei", "Bearbeiten" and "Ansicht". Everything shown is the document's; the
+// mouse, the keys and the cells make undo steps on it.
 #pragma once
 
 #include <QMainWindow>
-#include <QUndoStack>
 #include <functional>
 
+#include "editor/edit_commands.h"
 #include "editor/editor_picture.h"
-#include "editor/map_state.h"
+#include "editor/map_document.h"
+#include "editor/sites_model.h"
 
 class QAction;
 class QLineEdit;
@@ -31,8 +31,8 @@ public:
   bool ExportTo(const QString& name, const QString& folder);
   void MakeRandomMap(std::uint32_t seed);
 
-  const TMapSource& Source() const { return source_; }
-  const TMapState& State() const { return state_; }
+  const TMapSource& Source() const { return document_.Source(); }
+  const TMapState& State() const { return document_.State(); }
   int Selected() const { return selected_; }
 
 protected:
@@ -50,33 +50,29 @@ private:
   void BuildMenus();
   void AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
 
-  // Pushes the edit as one step to undo and shows its result.
-  void Edit(const QString& text, const TMapSource& after);
-  // The same for an edit already shown, as a drag is while it goes on.
-  void Push(const QString& text, const TMapSource& before, const TMapSource& after);
-  void Apply(const TMapSource& source);
+  void Push(QUndoCommand* step);
+  // Shows the document after each change.
   void Refresh();
   void Redraw();
   void UpdateTitle();
   void Select(int site);
 
   void AddSiteAt(TPoint at);
-  void DragSite(int site, TPoint at);
   void PressSite(int site);
-  void FinishDrag(int site);
+  void DragSite(int site, TPoint at);
   void MoveSelected(int dx, int dy);
   void DeleteSelected();
   void DeleteSite(int site);
   void SetKind(int site, std::int32_t kind);
-  void SetSite(int site, const TSite& edited);
   TPoint Snapped(TPoint at) const;
 
-  // Takes what is still being typed into the title and into a cell.
-  void CommitTyping();
+  // Takes what is still being typed into the title and into a cell; false when a
+  // cell's value was refused.
+  bool CommitTyping();
   void TakeTitle();
-  // Asks what to do with unsaved changes; false when the user cancels or saving fails.
+  // Asks what to do with unsaved changes; false when the user cancels, a typed value is
+  // refused or saving fails.
   bool MayDiscardChanges();
-  void ShowMap(const TMapSource& source, const QString& savePath, const QString& shownName);
   void NewMap();
   void OpenChosen();
   bool Save();
@@ -85,16 +81,13 @@ private:
   void RandomChosen();
   bool Export(const QString& name, const QString& folder);
 
-  TMapSource source_;
-  TMapState state_;
-  TMapSource dragStart_;
+  TMapDocument document_;
+  TSitesModel sitesModel_;
   int selected_ = 0;
-  QString savePath_;  // empty until the map is saved as, or opened from, a source
-  QString shownName_;
+  int gesture_ = TMoveSite::ArrowGesture;  // the last drag's number
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
 
-  QUndoStack undo_;
   TMapArea* mapArea_;
   QLineEdit* title_;
   TSitesTable* table_;

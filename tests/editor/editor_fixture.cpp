@@ -91,14 +91,27 @@ void EditorTest::Key(int key, Qt::KeyboardModifiers modifiers)
   QTest::keyClick(Area(), Qt::Key(key), modifiers);
 }
 
-void EditorTest::TypeIntoCell(int row, int column, const QString& text)
+QLineEdit* EditorTest::OpenCell(int row, int column)
 {
   Table()->setFocus();
-  Table()->setCurrentCell(row, column);
-  Table()->editItem(Table()->item(row, column));
+  const QModelIndex cell = Table()->model()->index(row, column);
+  Table()->setCurrentIndex(cell);
+  Table()->edit(cell);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr);
+  EXPECT_NE(editor, nullptr);
   editor->selectAll();
+  return editor;
+}
+
+QString EditorTest::CellText(int row, int column)
+{
+  return Table()->model()->index(row, column).data().toString();
+}
+
+void EditorTest::TypeIntoCell(int row, int column, const QString& text)
+{
+  QLineEdit* editor = OpenCell(row, column);
+  ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
   // The delegate commits a cell that Return ends through the event queue.

@@ -10,6 +10,7 @@
 #include "editor/editor_window.h"
 #include "work_dir.h"
 
+class QLineEdit;
 class TMapArea;
 class TSitesTable;
 
@@ -30,6 +31,9 @@ protected:
   void DragFromTo(TPoint from, const std::vector<TPoint>& through);
   // A key pressed on the map area, which the window's shortcuts reach from there.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // The cell's editor, opened with its text selected.
+  QLineEdit* OpenCell(int row, int column);
+  QString CellText(int row, int column);
   // Types the text into the cell's editor and presses Return.
   void TypeIntoCell(int row, int column, const QString& text);
 

@@ -96,12 +96,8 @@ TEST_F(EditorTest, Fault3_WhatIsStillBeingTypedIsSaved)
   EXPECT_NE(Bytes("karte.ini").find("Titel=\xDC" "bung 1\r\n"), std::string::npos) << Bytes("karte.ini");
   EXPECT_FALSE(window_.isWindowModified());
 
-  Table()->setFocus();
-  Table()->setCurrentCell(0, 6);
-  Table()->editItem(Table()->item(0, 6));
-  auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QLineEdit* cell = OpenCell(0, 6);
   ASSERT_NE(cell, nullptr);
-  cell->selectAll();
   QTest::keyClicks(cell, "7");
   KeyWhereFocused(Qt::Key_S, Qt::ControlModifier);
   EXPECT_NE(Bytes("karte.ini").find("w1=7\r\n"), std::string::npos) << Bytes("karte.ini");

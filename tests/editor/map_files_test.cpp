@@ -58,7 +58,7 @@ TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
 
     std::filesystem::create_directories("source");
     ASSERT_TRUE(window_.SaveTo("source/" + qname + ".ini"));
-    EXPECT_FALSE(window_.windowTitle().contains('*'));
+    EXPECT_FALSE(window_.isWindowModified());
     std::filesystem::create_directories("rebuilt");
     QProcess mapmaker;
     ASSERT_TRUE(RunToEnd(mapmaker, MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}));
@@ -206,7 +206,7 @@ TEST_P(UnsavedPromptTest, AsksBeforeChangesAreLost)
   OpenSites({{2, 2, 1, GaugeBox, 1, 1}});
   const std::string saved = Bytes("karte.ini");
   ClickAt({5, 5});
-  ASSERT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  ASSERT_TRUE(window_.isWindowModified());
   const QStringList asked = Answering({GetParam().button}, [&] {
     if (std::string(GetParam().action) == "close")
       window_.close();
@@ -263,5 +263,6 @@ TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
   const QStringList asked = Answering({"OK"}, [&] { EXPECT_FALSE(window_.SaveTo("karte.ini")); });
   EXPECT_EQ(asked, QStringList{"Datei karte.ini kann nicht erstellt werden."});
   EXPECT_EQ(Bytes("karte.ini"), saved);
-  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini[*]"));
+  EXPECT_TRUE(window_.isWindowModified());
 }
