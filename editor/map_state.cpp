@@ -10,13 +10,6 @@ public:
   void Append(const std::string&) override {}
 };
 
-void LoadCandidates(const std::vector<TPoint>& points)
-{
-  CandidateCount = static_cast<std::uint8_t>(points.size());
-  for (int j = 1; j <= CandidateCount; ++j)
-    Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
-}
-
 } // namespace
 
 TMapState AnalyseAndEvaluate(const TMapSource& source)
