@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/display_start.h"
+#include "ui/qt_texts.h"
 #include "ui/main_window.h"
 #include "ui/system_locale.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
   CatchDisplayFailure("vadoredizavoz");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
+  UseGermanQtTexts();
   UseSystemDecimalSeparator();
   TForm1 form;
   form.show();
