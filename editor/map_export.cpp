@@ -31,10 +31,9 @@ QString MapNameFault(const QString& name)
       .arg(name).arg(name.size()).arg(MaxMapNameLength);
   for (QChar c : name) {
     if (!(Cp1252Letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
-      return QString("Das Zeichen „%1“ ist im Kartennamen nicht erlaubt: nur Buchstaben, "
-                     "Ziffern, „_“ und „-“, damit sich der Name in der Kartenauswahl "
-                     "tippen lässt.")
-        .arg(c);
+      return QString("%1 ist im Kartennamen nicht erlaubt: nur Buchstaben, Ziffern, „_“ "
+                     "und „-“, damit sich der Name in der Kartenauswahl tippen lässt.")
+        .arg(c.isSpace() ? QString("Das Leerzeichen") : QString("Das Zeichen „%1“").arg(c));
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     TNameCase{{"EightWithAllKinds"}, "\xC3\x9C" "b_1-Ab9", ""},
     TNameCase{{"Empty"}, "", "Der Kartenname fehlt."},
     TNameCase{{"Nine"}, "neunzeich", "Der Kartenname „neunzeich“ hat 9 Zeichen; die Kartenauswahl des Programms nimmt höchstens 8 an."},
-    TNameCase{{"Blank"}, "a b", "Das Zeichen „ “ ist im Kartennamen nicht erlaubt"},
+    TNameCase{{"Blank"}, "a b", "Das Leerzeichen ist im Kartennamen nicht erlaubt"},
     TNameCase{{"Slash"}, "../x", "Das Zeichen „.“ ist im Kartennamen nicht erlaubt"},
     TNameCase{{"Backslash"}, "a\\b", "Das Zeichen „\\“"},
     TNameCase{{"LetterWithoutCp1252"}, "\xCE\xA9", "Das Zeichen „Ω“"},
@@ -239,7 +240,7 @@ TEST(ExportDialog, RefusesABadNameAsItIsTyped)
   EXPECT_TRUE(accept->isEnabled());
   QTest::keyClicks(name, " 2");
   EXPECT_FALSE(accept->isEnabled());
-  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Zeichen „ “"));
+  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Leerzeichen"));
   QTest::keyClick(name, Qt::Key_Backspace);
   QTest::keyClick(name, Qt::Key_Backspace);
   EXPECT_TRUE(accept->isEnabled());
@@ -250,8 +251,24 @@ TEST(ExportDialog, RefusesABadNameAsItIsTyped)
 // The program that "Im Programm ansehen" starts is the one built beside the editor.
 TEST(ProgramStart, FindsTheProgramBesideTheEditor)
 {
-  EXPECT_EQ(ProgramFile(), QFileInfo(PROGRAM_PATH).canonicalFilePath());
+  EXPECT_EQ(ProgramFile(QCoreApplication::applicationDirPath()),
+            QFileInfo(PROGRAM_PATH).canonicalFilePath());
 }
+
+#ifndef _WIN32
+// Installed, the command in bin is the launcher, which would start the program in the
+// user's data folder: the program in libexec is the one that starts in the chosen one.
+TEST(ProgramStart, FindsTheInstalledProgramBeforeTheLauncher)
+{
+  TWorkDir dir;
+  for (const char* file : {"usr/bin/vadoredizavoz", "usr/libexec/vadoredizavoz/vadoredizavoz"}) {
+    dir.Write(file, "#!/bin/sh\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+  EXPECT_EQ(ProgramFile(QString::fromStdString((dir.path() / "usr/bin").string())),
+            QFileInfo("usr/libexec/vadoredizavoz/vadoredizavoz").canonicalFilePath());
+}
+#endif
 
 TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
 {
