@@ -12,6 +12,7 @@ targets=(
   map_evaluation
   weights_text
   picture
+  map_source
 )
 
 bash scripts/install-deps.sh fuzz
