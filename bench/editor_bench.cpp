@@ -106,9 +106,9 @@ void LoadGross()
 void BM_LevelCurves(benchmark::State& state)
 {
   LoadGross();
-  const std::vector<TLine> lines = ConstructionLines(OpenMap(GrossPath).source.sites);
+  const TBuiltMap map = AnalyseMap().map;
   for (auto _ : state)
-    benchmark::DoNotOptimize(LevelCurves(lines));
+    benchmark::DoNotOptimize(LevelCurves(map));
 }
 BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,7 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
   try {
     // The level curves need no candidates, so they are shown even for a map with more
     // than the program holds.
-    state.curves = LevelCurves(state.analysis.map.lines);
+    state.curves = LevelCurves(state.analysis.map);
     const std::vector<TPoint>& candidates = state.analysis.map.candidates;
     if (candidates.size() <= MaxSlots && !state.analysis.unbounded) {
       LoadCandidates(candidates);
