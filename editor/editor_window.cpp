@@ -113,7 +113,9 @@ TEditorWindow::TEditorWindow(QWidget* parent)
           [this](const QString& why) { statusBar()->showMessage(why); });
   connect(title_, &QLineEdit::editingFinished, this, Guarded(&TEditorWindow::TakeTitle));
   connect(&document_, &TMapDocument::Changed, this, Guarded(&TEditorWindow::Refresh));
+  connect(&document_, &TMapDocument::FileChanged, this, &TEditorWindow::UpdateTitle);
   Refresh();
+  UpdateTitle();
 }
 
 // The document goes before the widgets that show it: its undo stack reports its end as
@@ -223,12 +225,11 @@ void TEditorWindow::Refresh()
     title_->setText(Text(document_.Source().title));
   table_->SelectSite(selected_);
   Redraw();
-  UpdateTitle();
 }
 
 void TEditorWindow::Redraw()
 {
-  mapArea_->Show(EditorPicture(document_.Source(), document_.State(), layers_, selected_),
+  mapArea_->Show(picture_.Draw(document_.Source(), document_.State(), layers_, selected_),
                  document_.Source().sites, selected_);
 }
 

@@ -87,6 +87,7 @@ private:
   int gesture_ = TMoveSite::ArrowGesture;  // the last drag's number
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
+  TEditorPicture picture_;
 
   TMapArea* mapArea_;
   QLineEdit* title_;

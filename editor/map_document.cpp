@@ -2,7 +2,7 @@
 
 TMapDocument::TMapDocument(QObject* parent) : QObject(parent)
 {
-  connect(&undo_, &QUndoStack::cleanChanged, this, &TMapDocument::Changed);
+  connect(&undo_, &QUndoStack::cleanChanged, this, &TMapDocument::FileChanged);
 }
 
 const TMapState& TMapDocument::State() const
@@ -14,12 +14,13 @@ const TMapState& TMapDocument::State() const
 
 void TMapDocument::Replace(const TMapSource& source, const QString& path, bool isSource)
 {
-  // Cleared first, since clearing it may report a change of the map still here.
+  // Cleared first, since clearing it may report the file of the map still here.
   undo_.clear();
   source_ = source;
   path_ = path;
   isSource_ = isSource;
   SitesNowChanged();
+  emit FileChanged();
 }
 
 void TMapDocument::MarkSaved(const QString& path, const std::string& name)
@@ -28,7 +29,7 @@ void TMapDocument::MarkSaved(const QString& path, const std::string& name)
   isSource_ = true;
   source_.name = name;
   undo_.setClean();
-  emit Changed();
+  emit FileChanged();
 }
 
 void TMapDocument::InsertSite(int site, const TSite& value)

@@ -47,8 +47,10 @@ signals:
   void SiteChanged(int site);
   // A site was added or removed, or the map replaced.
   void SitesChanged();
-  // After each change of the map, and when the file or its saved state changes.
+  // After each change of the map.
   void Changed();
+  // The file changed, or whether the map differs from it.
+  void FileChanged();
 
 private:
   // SitesChanged, then Changed, with what was derived from the map before already gone,

@@ -116,28 +116,10 @@ void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
   painter.drawPolygon(outline);
 }
 
-// A white halo keeps the label readable across lines and grid. The text is drawn, not
-// outlined into a path: outlines of a font depend on what the process drew with it
-// before, so a map drawn by the editor would differ from the same map drawn by the tool.
-// The text is shaped once into glyphs and those drawn ten times, since shaping is most of
-// what a drawText costs.
+// Above right of the disc, clear of the minimum marker.
 void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
 {
-  QTextLayout layout(text, PictureFont(13, true));
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  // The glyphs stand on the line's baseline, an ascent below the layout's top.
-  const QPointF at = centre + QPointF(9, -9 - line.ascent());
-  const QList<QGlyphRun> runs = layout.glyphRuns();
-  painter.setPen(Qt::white);
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      for (const QGlyphRun& run : runs)
-        painter.drawGlyphRun(at + QPointF(dx, dy), run);
-  painter.setPen(colour);
-  for (const QGlyphRun& run : runs)
-    painter.drawGlyphRun(at, run);
+  DrawHaloText(painter, centre + QPointF(9, -9), text, PictureFont(13, true), colour);
 }
 
 void DrawSite(QPainter& painter, const TSite& s, int site)
@@ -164,6 +146,30 @@ bool SiteHasPixels(const TSite& s)
   }
 }
 
+// The text is drawn, not outlined into a path: outlines of a font depend on what the
+// process drew with it before, so a map drawn by the editor would differ from the same
+// map drawn by the tool. It is shaped once into glyphs and those drawn nine times, since
+// shaping is most of what a drawText costs.
+void DrawHaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
+                  const QColor& colour)
+{
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The glyph runs stand on the line's baseline, an ascent below the layout's top.
+  const QPointF at = baseline - QPointF(0, line.ascent());
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  painter.setPen(Qt::white);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(at + QPointF(dx, dy), run);
+  painter.setPen(colour);
+  for (const QGlyphRun& run : runs)
+    painter.drawGlyphRun(at, run);
+}
+
 QFont PictureFont(int pixels, bool bold)
 {
   QFont font(FontFamily);
@@ -175,6 +181,17 @@ QFont PictureFont(int pixels, bool bold)
 
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
 {
+  std::vector<bool> shown;
+  for (const TSite& s : source.sites)
+    shown.push_back(SiteHasPixels(s));
+  QImage picture = MapGround(source, map, layers, shown);
+  DrawMapTop(picture, source, map, layers);
+  return picture;
+}
+
+QImage MapGround(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers,
+                 const std::vector<bool>& shown)
+{
   QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
@@ -184,18 +201,37 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
   painter.setRenderHint(QPainter::Antialiasing);
   if (layers.axes)
     DrawAxes(painter);
-  // A site without pixels cannot be drawn; the map's analysis refuses such a map.
-  std::vector<bool> drawn;
-  for (const TSite& s : source.sites)
-    drawn.push_back(SiteHasPixels(s));
   if (layers.lines)
     for (const TLine& line : map.lines)
-      if (drawn[line.site - 1])
+      if (shown[line.site - 1])
         DrawLine(painter, line);
   if (layers.figures)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      if (drawn[i - 1])
+      if (shown[i - 1])
         DrawUnitFigure(painter, source.sites[i - 1], i);
+  return picture;
+}
+
+void DrawSiteShapes(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                    const TPictureLayers& layers, int site)
+{
+  if (!SiteHasPixels(source.sites[site - 1]))
+    return;
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (layers.lines)
+    for (const TLine& line : map.lines)
+      if (line.site == site)
+        DrawLine(painter, line);
+  if (layers.figures)
+    DrawUnitFigure(painter, source.sites[site - 1], site);
+}
+
+void DrawMapTop(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                const TPictureLayers& layers)
+{
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CandidateColour);
   if (layers.candidates)
@@ -203,9 +239,8 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
       painter.drawEllipse(At(p), 2.5, 2.5);
   if (layers.sites)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      if (drawn[i - 1])
+      if (SiteHasPixels(source.sites[i - 1]))
         DrawSite(painter, source.sites[i - 1], i);
-  return picture;
 }
 
 QImage StartPicture()
