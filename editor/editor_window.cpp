@@ -316,15 +316,22 @@ void TEditorWindow::SetKind(int site, std::int32_t kind)
 
 bool TEditorWindow::CommitTyping()
 {
-  TakeTitle();
-  return table_->CommitEdit();
+  const bool title = TakeTitle();
+  const bool cell = table_->CommitEdit();
+  return title && cell;
 }
 
-void TEditorWindow::TakeTitle()
+bool TEditorWindow::TakeTitle()
 {
+  if (const QString fault = TitleFault(title_->text()); !fault.isEmpty()) {
+    title_->setText(Text(document_.Source().title));
+    statusBar()->showMessage(fault);
+    return false;
+  }
   const std::string title = title_->text().toStdString();
   if (title != document_.Source().title)
     Push(new TChangeTitle(&document_, title));
+  return true;
 }
 
 bool TEditorWindow::MayDiscardChanges()

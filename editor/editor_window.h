@@ -67,9 +67,9 @@ private:
   TPoint Snapped(TPoint at) const;
 
   // Takes what is still being typed into the title and into a cell; false when a
-  // cell's value was refused.
+  // value was refused, with the reason in the status bar.
   bool CommitTyping();
-  void TakeTitle();
+  bool TakeTitle();
   // Asks what to do with unsaved changes; false when the user cancels, a typed value is
   // refused or saving fails.
   bool MayDiscardChanges();

@@ -14,9 +14,9 @@
 
 namespace {
 
-bool Cp1252Letter(QChar c)
+bool InCp1252(QChar c)
 {
-  return c.isLetter() && Utf8ToCp1252(QString(c).toStdString()) != "?";
+  return c == '?' || Utf8ToCp1252(QString(c).toStdString()) != "?";
 }
 
 } // namespace
@@ -30,11 +30,21 @@ QString MapNameFault(const QString& name)
                    "nimmt höchstens %3 an.")
       .arg(name).arg(name.size()).arg(MaxMapNameLength);
   for (QChar c : name) {
-    if (!(Cp1252Letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+    if (!((c.isLetter() && InCp1252(c)) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
       return QString("%1 ist im Kartennamen nicht erlaubt: nur Buchstaben, Ziffern, „_“ "
                      "und „-“, damit sich der Name in der Kartenauswahl tippen lässt.")
         .arg(c.isSpace() ? QString("Das Leerzeichen") : QString("Das Zeichen „%1“").arg(c));
   }
+  return {};
+}
+
+QString TitleFault(const QString& title)
+{
+  for (QChar c : title)
+    if (!InCp1252(c))
+      return QString("Das Zeichen „%1“ lässt sich im Titel nicht speichern, die Karten sind in "
+                     "Windows-1252 geschrieben; der alte Titel bleibt.")
+        .arg(c);
   return {};
 }
 

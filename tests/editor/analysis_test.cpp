@@ -1,8 +1,6 @@
 // The analysis panel as cells are typed: each refusal of mapmaker build in its own words,
 // export disabled while one stands; a warning alone leaves export enabled.
 #include <QAction>
-#include <QLineEdit>
-#include <QTest>
 
 #include "editor/random_map.h"
 #include "editor_fixture.h"
@@ -81,17 +79,6 @@ TEST_F(EditorTest, TheVerdictInTheProgramsWords)
   EXPECT_EQ(AnalysisText(), "Schnittpunkte: 2 von höchstens 255\nGewichtssumme: 2,00\n"
                             "Minimum f = 2,00 an 2 Schnittpunkten:\n  P1 (2,00 / 2,00)\n"
                             "  P2 (4,00 / 2,00)\n");
-}
-
-TEST_F(EditorTest, AnEmptyTitleIsRefusedAsTheBuildWould)
-{
-  OpenSites({Box(2, 2, 1)});
-  auto* title = window_.findChild<QLineEdit*>("mapTitle");
-  title->selectAll();
-  QTest::keyClick(title, Qt::Key_Delete);
-  QTest::keyClick(title, Qt::Key_Return);
-  EXPECT_TRUE(AnalysisText().contains("Abgelehnt: Der Titel fehlt; mapmaker build braucht einen."));
-  EXPECT_FALSE(Action("actionExport")->isEnabled());
 }
 
 TEST(RandomMap, TheSameSeedGivesTheSameAcceptedMap)

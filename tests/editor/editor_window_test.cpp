@@ -142,6 +142,23 @@ TEST_F(EditorTest, CellsTakeTheLocalesNumbersAndRefuseOthersWithTheReason)
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2), Box(6, 6)}));
 }
 
+// The map files are Windows-1252, which has no Ω: it would be saved as "?".
+TEST_F(EditorTest, ATitleWithACharacterTheFilesLackIsRefused)
+{
+  OpenSites({Box(2, 2)});
+  auto* title = window_.findChild<QLineEdit*>("mapTitle");
+  title->setFocus();
+  title->end(false);
+  // As typed; the test library types only Latin-1.
+  title->insert(" Ω");
+  QTest::keyClick(title, Qt::Key_Return);
+  EXPECT_EQ(window_.Source().title, "Prüfkarte");
+  EXPECT_EQ(title->text(), "Prüfkarte");
+  EXPECT_EQ(Status(), "Das Zeichen „Ω“ lässt sich im Titel nicht speichern, die Karten sind in "
+                      "Windows-1252 geschrieben; der alte Titel bleibt.");
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
 TEST_F(EditorTest, EveryControlHasAnAccessibleName)
 {
   OpenSites({Box(2, 2)});
