@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStatusBar>
@@ -65,7 +65,7 @@ auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
 
 TEditorWindow::TEditorWindow(QWidget* parent)
   : QMainWindow(parent), sitesModel_(&document_), mapArea_(new TMapArea),
-    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QPlainTextEdit)
+    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QTreeWidget)
 {
   document_.Replace(EmptyMap(), {}, false);
   setObjectName("editorWindow");
@@ -74,7 +74,9 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   title_->setAccessibleName("Titel");
   analysis_->setObjectName("analysis");
   analysis_->setAccessibleName("Auswertung");
-  analysis_->setReadOnly(true);
+  analysis_->setHeaderHidden(true);
+  analysis_->setWordWrap(true);
+  analysis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* titleLabel = new QLabel("&Titel:");
   titleLabel->setBuddy(title_);
@@ -215,11 +217,16 @@ void TEditorWindow::Refresh()
   if (selected_ > document_.Sites())
     selected_ = document_.Sites();
   const TMapState& state = document_.State();
-  std::string text;
-  for (const std::string& line : AnalysisLines(state))
-    text += line + "\n";
-  if (analysis_->toPlainText() != Text(text))
-    analysis_->setPlainText(Text(text));
+  // Shown anew only when it changed, so that a drag keeps the panel as it is opened.
+  if (std::vector<TAnalysisLine> lines = AnalysisLines(state); lines != shownAnalysis_) {
+    analysis_->clear();
+    for (const TAnalysisLine& line : lines) {
+      auto* item = new QTreeWidgetItem(analysis_, {Text(line.text)});
+      for (const std::string& detail : line.details)
+        new QTreeWidgetItem(item, {Text(detail)});
+    }
+    shownAnalysis_ = std::move(lines);
+  }
   export_->setEnabled(MayExport(state));
   if (title_->text().toStdString() != document_.Source().title)
     title_->setText(Text(document_.Source().title));

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "editor/analysis_text.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_picture.h"
 #include "editor/map_document.h"
@@ -13,7 +14,7 @@
 
 class QAction;
 class QLineEdit;
-class QPlainTextEdit;
+class QTreeWidget;
 class TMapArea;
 class TSitesTable;
 
@@ -92,6 +93,7 @@ private:
   TMapArea* mapArea_;
   QLineEdit* title_;
   TSitesTable* table_;
-  QPlainTextEdit* analysis_;
+  QTreeWidget* analysis_;
+  std::vector<TAnalysisLine> shownAnalysis_;
   QAction* export_ = nullptr;
 };

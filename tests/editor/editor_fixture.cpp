@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -49,7 +50,11 @@ TSitesTable* EditorTest::Table()
 
 QString EditorTest::AnalysisText()
 {
-  return window_.findChild<QPlainTextEdit*>("analysis")->toPlainText();
+  const QTreeWidget* analysis = window_.findChild<QTreeWidget*>("analysis");
+  QString text;
+  for (int i = 0; i < analysis->topLevelItemCount(); ++i)
+    text += analysis->topLevelItem(i)->text(0) + "\n";
+  return text;
 }
 
 QString EditorTest::Status()

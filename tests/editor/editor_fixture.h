@@ -20,6 +20,7 @@ protected:
 
   TMapArea* Area();
   TSitesTable* Table();
+  // The analysis panel's lines, each ended by "\n", without those they open into.
   QString AnalysisText();
   QString Status();
   QAction* Action(const char* name);
