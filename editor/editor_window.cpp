@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTreeWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
