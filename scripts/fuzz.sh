@@ -13,6 +13,7 @@ targets=(
   weights_text
   picture
   map_source
+  undo_steps
 )
 
 bash scripts/install-deps.sh fuzz
