@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "ui/display_start.h"
-#include "ui/qt_texts.h"
 #include "ui/main_window.h"
+#include "ui/qt_texts.h"
 #include "ui/system_locale.h"
 
 int main(int argc, char* argv[])

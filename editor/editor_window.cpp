@@ -330,7 +330,7 @@ bool TEditorWindow::CommitTyping()
 
 bool TEditorWindow::TakeTitle()
 {
-  if (const QString fault = TitleFault(title_->text()); !fault.isEmpty()) {
+  if (const QString fault = TitleCharacterFault(title_->text()); !fault.isEmpty()) {
     title_->setText(Text(document_.Source().title));
     statusBar()->showMessage(fault);
     return false;

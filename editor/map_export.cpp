@@ -38,7 +38,7 @@ QString MapNameFault(const QString& name)
   return {};
 }
 
-QString TitleFault(const QString& title)
+QString TitleCharacterFault(const QString& title)
 {
   for (QChar c : title)
     if (!InCp1252(c))
@@ -77,7 +77,8 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
     throw FileCreateError(maps);
   WriteMap(source, map, maps);
   // The program shows these before a map is chosen, and cannot start without them.
-  for (const auto& [name, picture] : {std::pair{"/000.bmp", &StartPicture}, {"/cursor.bmp", &BuiltInPin}})
+  for (const auto& [name, picture] :
+       {std::pair{"/000.bmp", &StartPicture}, {"/cursor.bmp", &BuiltInPin}})
     if (!std::filesystem::exists(NativePath(folder + name), failed))
       SavePicture(picture(), folder + name);
 

@@ -14,7 +14,7 @@ QString MapNameFault(const QString& name);
 
 // Why the text cannot be a map's title, or empty: a character the map files, written in
 // Windows-1252, would turn into "?".
-QString TitleFault(const QString& title);
+QString TitleCharacterFault(const QString& title);
 
 // The catalogue's bytes with the name (Windows-1252) as a line of its own after them,
 // unless a line already is the name. Existing bytes and line ends stay as they are; a

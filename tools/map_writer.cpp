@@ -58,8 +58,9 @@ void WriteMap(const TMapSource& source, const TBuiltMap& map, std::string_view o
 {
   const std::string stem = std::string(outDir) + "/" + source.name;
   const std::string picture = stem + ".bmp";
-  const std::string failed = ReplaceFiles(
-    {{stem + ".ini", DescriptionText(source, map)}, {picture, PictureBytes(MapPicture(source, map), picture)}});
+  const std::string failed =
+    ReplaceFiles({{stem + ".ini", DescriptionText(source, map)},
+                  {picture, PictureBytes(MapPicture(source, map), picture)}});
   if (!failed.empty())
     throw FileCreateError(failed);
 }
