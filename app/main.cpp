@@ -4,6 +4,7 @@
 
 #include "ui/display_start.h"
 #include "ui/main_window.h"
+#include "ui/qt_texts.h"
 #include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
   CatchDisplayFailure("vadoredizavoz");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
+  UseGermanQtTexts();
   UseSystemDecimalSeparator();
   TForm1 form;
   form.show();

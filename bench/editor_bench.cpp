@@ -52,9 +52,20 @@ std::pair<TSite, TPoint> KeptMove(const TMapSource& source)
   return {source.sites[0], {0.25, 0}};
 }
 
+// One step of a drag to the end of its repaint: the move sent to the map area as the
+// event loop delivers it, without the test library's waiting, and what it changed
+// painted (map area, table cells, panel). A function of its own, so that its instructions
+// can be counted alone: valgrind --tool=callgrind --toggle-collect='*DragStep*'.
+[[gnu::noinline]] void DragStep(TMapArea* area, QPointF at)
+{
+  QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  QCoreApplication::processEvents();
+}
+
 // Each step moves the site by a quarter to and fro, so that every step changes the map;
-// the steps are timed one by one for their median and 95th percentile. The move is sent
-// to the map area as the event loop delivers it, without the test library's waiting.
+// the steps are timed one by one for their median and 95th percentile.
 void BM_DragStep(benchmark::State& state)
 {
   window->OpenFile(GrossPath);
@@ -66,12 +77,7 @@ void BM_DragStep(benchmark::State& state)
   for (auto _ : state) {
     away = !away;
     const auto start = std::chrono::steady_clock::now();
-    const QPointF at = Pixel({a1.x + (away ? step.x : 0), a1.y + (away ? step.y : 0)});
-    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &move);
-    // Paints what changed (map area, table cells, panel), as the event loop does.
-    QCoreApplication::processEvents();
+    DragStep(area, Pixel({a1.x + (away ? step.x : 0), a1.y + (away ? step.y : 0)}));
     steps.push_back(std::chrono::duration<double, std::milli>(
                       std::chrono::steady_clock::now() - start).count());
   }
@@ -100,9 +106,9 @@ void LoadGross()
 void BM_LevelCurves(benchmark::State& state)
 {
   LoadGross();
-  const std::vector<TLine> lines = ConstructionLines(OpenMap(GrossPath).source.sites);
+  const TBuiltMap map = AnalyseMap().map;
   for (auto _ : state)
-    benchmark::DoNotOptimize(LevelCurves(lines));
+    benchmark::DoNotOptimize(LevelCurves(map));
 }
 BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
 

@@ -5,47 +5,59 @@
 
 namespace {
 
-void VerdictLines(const TMapState& state, std::vector<std::string>& lines)
+void VerdictLines(const TMapState& state, std::vector<TAnalysisLine>& lines)
 {
   const TVerdict& verdict = *state.verdict;
-  lines.push_back("Gewichtssumme: " + FormatFixed(verdict.sum, 2));
+  lines.push_back({"Gewichtssumme: " + FormatFixed(verdict.sum, 2), {}});
   if (verdict.sign != TSumSign::Positive) {
-    lines.push_back(verdict.message);
+    lines.push_back({verdict.message, {}});
     return;
   }
   const int k = verdict.minima.count;
   if (k == 0) {
-    lines.push_back("Kein Schnittpunkt im Kartenbereich, also kein Minimum");
+    lines.push_back({"Kein Schnittpunkt im Kartenbereich, also kein Minimum", {}});
     return;
   }
-  lines.push_back("Minimum f = " + FormatFixed(state.minimum, 2) + " an " + std::to_string(k) +
-                  (k == 1 ? " Schnittpunkt:" : " Schnittpunkten:"));
+  lines.push_back({"Minimum f = " + FormatFixed(state.minimum, 2) + " an " + std::to_string(k) +
+                     (k == 1 ? " Schnittpunkt:" : " Schnittpunkten:"),
+                   {}});
   for (int m = 0; m < k; ++m) {
     const int j = verdict.minima.number[m];
-    lines.push_back("  P" + std::to_string(j) + " " +
-                    PointText(state.analysis.map.candidates[j - 1]));
+    lines.push_back({"  P" + std::to_string(j) + " " +
+                       PointText(state.analysis.map.candidates[j - 1]),
+                     {}});
   }
 }
 
 } // namespace
 
-std::vector<std::string> AnalysisLines(const TMapState& state)
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state)
 {
   const TMapAnalysis& analysis = state.analysis;
-  std::vector<std::string> lines{"Schnittpunkte: " +
-                                 std::to_string(analysis.map.candidates.size()) +
-                                 " von höchstens " + std::to_string(MaxSlots)};
+  std::vector<TAnalysisLine> lines{{"Schnittpunkte: " +
+                                      std::to_string(analysis.map.candidates.size()) +
+                                      " von höchstens " + std::to_string(MaxSlots),
+                                    {}}};
   if (state.verdict)
     VerdictLines(state, lines);
   for (const std::string& refusal : analysis.refusals)
-    lines.push_back("Abgelehnt: " + ErrorBoxText(refusal));
+    lines.push_back({"Abgelehnt: " + ErrorBoxText(refusal), {}});
   if (!state.failure.empty())
-    lines.push_back("Fehler: " + ErrorBoxText(state.failure));
-  for (const std::string& warning : analysis.map.warnings)
-    lines.push_back("Warnung: " + ErrorBoxText(warning));
+    lines.push_back({"Fehler: " + ErrorBoxText(state.failure), {}});
+  const std::vector<std::string>& warnings = analysis.map.warnings;
+  if (warnings.size() == 1)
+    lines.push_back({"Warnung: " + ErrorBoxText(warnings.front()), {}});
+  if (warnings.size() > 1) {
+    TAnalysisLine many{"Warnung: " + std::to_string(warnings.size()) +
+                         " Schnittpunkte nicht genau darstellbar.", {}};
+    for (const std::string& warning : warnings)
+      many.details.push_back(ErrorBoxText(warning));
+    lines.push_back(many);
+  }
   if (!MayExport(state))
-    lines.push_back("Die Karte kann nicht in einen Kartenordner übernommen werden, solange "
-                    "mapmaker build sie ablehnt.");
+    lines.push_back({"Die Karte kann nicht in einen Kartenordner übernommen werden, solange "
+                     "mapmaker build sie ablehnt.",
+                     {}});
   return lines;
 }
 

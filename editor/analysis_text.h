@@ -7,7 +7,15 @@
 
 #include "editor/map_state.h"
 
-std::vector<std::string> AnalysisLines(const TMapState& state);
+// One line of the panel, and the lines it opens into: the warnings of inexact
+// candidates, where there are several, are one line with their count.
+struct TAnalysisLine {
+  std::string text;
+  std::vector<std::string> details;
+
+  bool operator==(const TAnalysisLine&) const = default;
+};
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state);
 
 // A map is taken into a map folder only as mapmaker build would write it.
 bool MayExport(const TMapState& state);

@@ -1,7 +1,8 @@
 #include "editor/editor_picture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "model/number_text.h"
@@ -32,9 +33,14 @@ QPointF LabelPlace(const TLevelCurve& curve)
   return (PixelPoint(longest->a) + PixelPoint(longest->b)) / 2;
 }
 
+QFont LabelFont()
+{
+  return PictureFont(11, false);
+}
+
 void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
 {
-  const QFont font = PictureFont(11, false);
+  const QFont font = LabelFont();
   // A cosmetic pen takes the rasteriser's fast path for thin lines, which matters for
   // the thousands of short pieces redrawn on every step of a drag.
   QPen pen(LevelColour, 1);
@@ -47,15 +53,8 @@ void DrawLevelCurves(QPainter& painter, const TLevelCurves& curves)
       lines.append(QLineF(PixelPoint(s.a), PixelPoint(s.b)));
     painter.drawLines(lines);
   }
-  for (const TLevelCurve& curve : curves.curves) {
-    if (curve.segments.empty())
-      continue;
-    QPainterPath path;
-    path.addText(LabelPlace(curve) + QPointF(2, -2), font,
-                 QString::fromStdString(LevelText(curve.level, curves.step)));
-    painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, LevelColour.darker(130));
-  }
+  for (const TLevelLabel& label : LevelLabels(curves))
+    DrawHaloText(painter, label.baseline, label.text, font, LevelColour.darker(130));
 }
 
 void DrawSelection(QPainter& painter, const TSite& site)
@@ -65,7 +64,50 @@ void DrawSelection(QPainter& painter, const TSite& site)
   painter.drawEllipse(PixelPoint({site.x, site.y}), 10, 10);
 }
 
+bool SameSite(const TSite& a, const TSite& b)
+{
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.kind == b.kind && a.gx == b.gx &&
+         a.gy == b.gy;
+}
+
+// The one site, from 1, in which the sites differ; 0 when none or more do.
+int OnlyChange(const std::vector<TSite>& before, const std::vector<TSite>& after)
+{
+  if (before.size() != after.size())
+    return 0;
+  int changed = 0;
+  for (int i = 1; i <= int(after.size()); ++i)
+    if (!SameSite(before[i - 1], after[i - 1])) {
+      if (changed != 0)
+        return 0;
+      changed = i;
+    }
+  return changed;
+}
+
 } // namespace
+
+std::vector<TLevelLabel> LevelLabels(const TLevelCurves& curves)
+{
+  const QFontMetricsF metrics(LabelFont());
+  std::vector<TLevelLabel> labels;
+  for (const TLevelCurve& curve : curves.curves) {
+    if (curve.segments.empty())
+      continue;
+    const QString text = QString::fromStdString(LevelText(curve.level, curves.step));
+    QPointF baseline = LabelPlace(curve) + QPointF(2, -2);
+    // Moved inside the picture, its white outline too, where the curve's longest piece
+    // runs along an edge.
+    const QRectF bounds = metrics.boundingRect(text);
+    constexpr double Margin = 2;
+    baseline.setX(std::clamp(baseline.x(), Margin - bounds.left(),
+                             MapAreaSize - Margin - bounds.right()));
+    baseline.setY(std::clamp(baseline.y(), Margin - bounds.top(),
+                             MapAreaSize - Margin - bounds.bottom()));
+    labels.push_back({text, baseline, bounds.translated(baseline)});
+  }
+  return labels;
+}
 
 std::string LevelText(double level, double step)
 {
@@ -73,10 +115,24 @@ std::string LevelText(double level, double step)
   return FormatFixed(level, decimals);
 }
 
-QImage EditorPicture(const TMapSource& source, const TMapState& state,
-                     const TEditorLayers& layers, int selected)
+QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
+                            const TEditorLayers& layers, int selected)
 {
-  QImage picture = MapPicture(source, state.analysis.map, layers.picture);
+  const TBuiltMap& map = state.analysis.map;
+  if (!GroundFits(source, layers.picture)) {
+    moving_ = OnlyChange(sites_, source.sites);
+    std::vector<bool> shown;
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      shown.push_back(i != moving_ && SiteHasPixels(source.sites[i - 1]));
+    ground_ = MapGround(source, map, layers.picture, shown);
+    title_ = source.title;
+    layers_ = layers.picture;
+  }
+  sites_ = source.sites;
+  QImage picture = ground_;
+  if (moving_ != 0)
+    DrawSiteShapes(picture, source, map, layers.picture, moving_);
+  DrawMapTop(picture, source, map, layers.picture);
   {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,4 +144,15 @@ QImage EditorPicture(const TMapSource& source, const TMapState& state,
   if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
     MarkMinima(picture, state.verdict->minima);
   return picture;
+}
+
+bool TEditorPicture::GroundFits(const TMapSource& source, const TPictureLayers& layers) const
+{
+  if (ground_.isNull() || source.title != title_ || !(layers == layers_) ||
+      source.sites.size() != sites_.size())
+    return false;
+  for (int i = 1; i <= int(sites_.size()); ++i)
+    if (i != moving_ && !SameSite(source.sites[i - 1], sites_[i - 1]))
+      return false;
+  return true;
 }

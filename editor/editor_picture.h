@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
 
 #include "editor/map_state.h"
 #include "tools/map_picture.h"
@@ -14,11 +18,36 @@ struct TEditorLayers {
   bool levels = true;
 };
 
-// selected numbers the site from 1; 0 for none. The markers are drawn at the candidates
-// in the problem store, where AnalyseAndEvaluate put them. Raises the picture's
-// failure for a map whose lines have no pixels (a site at x = 1E10).
-QImage EditorPicture(const TMapSource& source, const TMapState& state,
-                     const TEditorLayers& layers, int selected);
+// The picture drawn anew after every change. Its ground (grid, title, axes, and the
+// lines and figures of every site but one) is kept from one picture to the next while
+// only that one site changes, as in a drag, and only that site is drawn on it again;
+// nothing else is kept.
+class TEditorPicture {
+public:
+  // selected numbers the site from 1; 0 for none. The markers are drawn at the
+  // candidates in the problem store, where AnalyseAndEvaluate put them.
+  QImage Draw(const TMapSource& source, const TMapState& state, const TEditorLayers& layers,
+              int selected);
+
+private:
+  bool GroundFits(const TMapSource& source, const TPictureLayers& layers) const;
+
+  // What the ground was drawn for: the sites of the last picture but moving_ (from 1,
+  // 0 for none), which the ground leaves out, the title and the layers.
+  std::vector<TSite> sites_;
+  int moving_ = 0;
+  std::string title_;
+  TPictureLayers layers_;
+  QImage ground_;
+};
+
+// The label of a level curve: its text where it is drawn, on the curve's longest piece.
+struct TLevelLabel {
+  QString text;
+  QPointF baseline;  // where the text begins, on its baseline
+  QRectF box;        // the text's bounds there
+};
+std::vector<TLevelLabel> LevelLabels(const TLevelCurves& curves);
 
 // Each level's value in as many decimals as its step needs ("12.5" for steps of 0.5).
 std::string LevelText(double level, double step);

@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,9 +26,9 @@
 #include "editor/program_start.h"
 #include "editor/random_map.h"
 #include "editor/sites_table.h"
-#include "editor/source_edit.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -46,17 +46,37 @@ QString Text(const std::string& utf8)
 
 } // namespace
 
-TEditorWindow::TEditorWindow(QWidget* parent)
-  : QMainWindow(parent), source_(EmptyMap()), mapArea_(new TMapArea),
-    title_(new QLineEdit), table_(new TSitesTable), analysis_(new QPlainTextEdit)
+bool TEditorWindow::Guard(const std::function<void()>& step)
 {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    ShowErrorBox(this, failure.what());
+    return false;
+  }
+}
+
+template <class R, class... Args>
+auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
+{
+  return [this, handler](Args... args) { Guard([&] { (this->*handler)(args...); }); };
+}
+
+TEditorWindow::TEditorWindow(QWidget* parent)
+  : QMainWindow(parent), sitesModel_(&document_), mapArea_(new TMapArea),
+    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QTreeWidget)
+{
+  document_.Replace(EmptyMap(), {}, false);
   setObjectName("editorWindow");
   setAccessibleName(ProgramName);
   title_->setObjectName("mapTitle");
   title_->setAccessibleName("Titel");
   analysis_->setObjectName("analysis");
   analysis_->setAccessibleName("Auswertung");
-  analysis_->setReadOnly(true);
+  analysis_->setHeaderHidden(true);
+  analysis_->setWordWrap(true);
+  analysis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* titleLabel = new QLabel("&Titel:");
   titleLabel->setBuddy(title_);
@@ -83,29 +103,29 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   statusBar()->setAccessibleName("Meldungen");
   BuildMenus();
 
-  connect(mapArea_, &TMapArea::EmptyClicked, this, &TEditorWindow::AddSiteAt);
-  connect(mapArea_, &TMapArea::SitePressed, this, [this](int site) {
-    dragStart_ = source_;
-    Select(site);
-  });
-  connect(mapArea_, &TMapArea::SiteDragged, this, &TEditorWindow::DragSite);
-  connect(mapArea_, &TMapArea::DragFinished, this, &TEditorWindow::FinishDrag);
-  connect(mapArea_, &TMapArea::DeletePressed, this, [this] { DeleteSite(selected_); });
-  connect(mapArea_, &TMapArea::ArrowPressed, this, &TEditorWindow::MoveSelected);
-  connect(mapArea_, &TMapArea::KindChosen, this, &TEditorWindow::SetKind);
-  connect(mapArea_, &TMapArea::DeleteChosen, this, &TEditorWindow::DeleteSite);
-  connect(table_, &TSitesTable::SiteEdited, this, &TEditorWindow::SetSite);
-  connect(table_, &TSitesTable::SiteSelected, this, &TEditorWindow::Select);
-  connect(title_, &QLineEdit::editingFinished, this, [this] {
-    const std::string title = title_->text().toStdString();
-    if (title == source_.title)
-      return;
-    TMapSource after = source_;
-    after.title = title;
-    Edit("Titel ändern", after);
-  });
-  connect(&undo_, &QUndoStack::cleanChanged, this, &TEditorWindow::UpdateTitle);
+  connect(mapArea_, &TMapArea::EmptyClicked, this, Guarded(&TEditorWindow::AddSiteAt));
+  connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
+  connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
+  connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
+  connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
+  connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
+  connect(mapArea_, &TMapArea::DeleteChosen, this, Guarded(&TEditorWindow::DeleteSite));
+  connect(table_, &TSitesTable::SiteSelected, this, Guarded(&TEditorWindow::Select));
+  connect(&sitesModel_, &TSitesModel::Refused, statusBar(),
+          [this](const QString& why) { statusBar()->showMessage(why); });
+  connect(title_, &QLineEdit::editingFinished, this, Guarded(&TEditorWindow::TakeTitle));
+  connect(&document_, &TMapDocument::Changed, this, Guarded(&TEditorWindow::Refresh));
+  connect(&document_, &TMapDocument::FileChanged, this, &TEditorWindow::UpdateTitle);
   Refresh();
+  UpdateTitle();
+}
+
+// The document goes before the widgets that show it: its undo stack reports its end as
+// a change, and the title's field, losing the focus as the widgets go, a title typed.
+TEditorWindow::~TEditorWindow()
+{
+  disconnect(&document_, nullptr, this, nullptr);
+  disconnect(title_, nullptr, this, nullptr);
 }
 
 void TEditorWindow::BuildMenus()
@@ -114,8 +134,8 @@ void TEditorWindow::BuildMenus()
   QMenu* file = menuBar()->addMenu("&Datei");
   file->setAccessibleName("Datei");
   const auto add = [this](QMenu* menu, const QString& text, const QString& name,
-                          QList<QKeySequence> keys, auto slot) {
-    QAction* action = menu->addAction(text, this, slot);
+                          QList<QKeySequence> keys, auto handler) {
+    QAction* action = menu->addAction(text, this, Guarded(handler));
     action->setObjectName(name);
     action->setShortcuts(keys);
     return action;
@@ -130,14 +150,16 @@ void TEditorWindow::BuildMenus()
   export_ = add(file, "In &Kartenordner übernehmen…", "actionExport",
                 {QKeySequence("Ctrl+E")}, &TEditorWindow::ExportChosen);
   file->addSeparator();
-  add(file, "&Beenden", "actionQuit", {QKeySequence::Quit}, &QWidget::close);
+  QAction* quit = file->addAction("&Beenden", this, &QWidget::close);
+  quit->setObjectName("actionQuit");
+  quit->setShortcuts(QKeySequence::Quit);
 
   QMenu* edit = menuBar()->addMenu("&Bearbeiten");
   edit->setAccessibleName("Bearbeiten");
-  QAction* undo = undo_.createUndoAction(this, "Rückgängig");
+  QAction* undo = document_.UndoStack()->createUndoAction(this, "Rückgängig");
   undo->setObjectName("actionUndo");
   undo->setShortcuts({QKeySequence("Ctrl+Z")});
-  QAction* redo = undo_.createRedoAction(this, "Wiederholen");
+  QAction* redo = document_.UndoStack()->createRedoAction(this, "Wiederholen");
   redo->setObjectName("actionRedo");
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   edit->addAction(undo);
@@ -183,59 +205,47 @@ void TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString& na
   });
 }
 
-void TEditorWindow::Edit(const QString& text, const TMapSource& after)
+void TEditorWindow::Push(QUndoCommand* step)
 {
-  Push(text, source_, after);
-}
-
-void TEditorWindow::Push(const QString& text, const TMapSource& before, const TMapSource& after)
-{
-  undo_.push(new TSourceEdit(text, before, after,
-                             [this](const TMapSource& source) { Apply(source); }));
-}
-
-void TEditorWindow::Apply(const TMapSource& source)
-{
-  source_ = source;
-  if (selected_ > int(source_.sites.size()))
-    selected_ = int(source_.sites.size());
-  Refresh();
+  document_.UndoStack()->push(step);
 }
 
 void TEditorWindow::Refresh()
 {
-  state_ = AnalyseAndEvaluate(source_);
-  std::string text;
-  for (const std::string& line : AnalysisLines(state_))
-    text += line + "\n";
-  if (analysis_->toPlainText() != Text(text))
-    analysis_->setPlainText(Text(text));
-  export_->setEnabled(MayExport(state_));
-  if (title_->text().toStdString() != source_.title)
-    title_->setText(Text(source_.title));
-  table_->ShowSites(source_.sites, selected_);
+  // A message was about the map as it was.
+  statusBar()->clearMessage();
+  if (selected_ > document_.Sites())
+    selected_ = document_.Sites();
+  const TMapState& state = document_.State();
+  // Shown anew only when it changed, so that a drag keeps the panel as it is opened.
+  if (std::vector<TAnalysisLine> lines = AnalysisLines(state); lines != shownAnalysis_) {
+    analysis_->clear();
+    for (const TAnalysisLine& line : lines) {
+      auto* item = new QTreeWidgetItem(analysis_, {Text(line.text)});
+      for (const std::string& detail : line.details)
+        new QTreeWidgetItem(item, {Text(detail)});
+    }
+    shownAnalysis_ = std::move(lines);
+  }
+  export_->setEnabled(MayExport(state));
+  if (title_->text().toStdString() != document_.Source().title)
+    title_->setText(Text(document_.Source().title));
+  table_->SelectSite(selected_);
   Redraw();
-  UpdateTitle();
 }
 
 void TEditorWindow::Redraw()
 {
-  QImage picture;
-  try {
-    picture = EditorPicture(source_, state_, layers_, selected_);
-  } catch (const TFailure& failure) {
-    picture = QImage(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    statusBar()->showMessage(Text("Die Karte lässt sich nicht zeichnen: " +
-                                  ErrorBoxText(failure.what())));
-  }
-  mapArea_->Show(picture, source_.sites, selected_);
+  mapArea_->Show(picture_.Draw(document_.Source(), document_.State(), layers_, selected_),
+                 document_.Source().sites, selected_);
 }
 
 void TEditorWindow::UpdateTitle()
 {
-  const QString name = shownName_.isEmpty() ? QString("Unbenannt") : shownName_;
-  setWindowTitle(name + (undo_.isClean() ? "" : "*") + " – " + ProgramName);
+  const QString& path = document_.Path();
+  setWindowTitle((path.isEmpty() ? QString("Unbenannt") : QFileInfo(path).fileName()) +
+                 "[*] – " + ProgramName);
+  setWindowModified(!document_.UndoStack()->isClean());
 }
 
 void TEditorWindow::Select(int site)
@@ -243,7 +253,7 @@ void TEditorWindow::Select(int site)
   if (site == selected_)
     return;
   selected_ = site;
-  table_->ShowSites(source_.sites, selected_);
+  table_->SelectSite(selected_);
   Redraw();
 }
 
@@ -258,33 +268,28 @@ TPoint TEditorWindow::Snapped(TPoint at) const
 
 void TEditorWindow::AddSiteAt(TPoint at)
 {
-  if (source_.sites.size() >= MaxSlots) {
+  if (document_.Sites() >= MaxSlots) {
     statusBar()->showMessage(QString("Eine Karte hat höchstens %1 Orte.").arg(MaxSlots));
     return;
   }
   const TPoint p = Snapped(at);
-  TMapSource after = source_;
-  after.sites.push_back({p.x, p.y, 1, GaugeBox, 1, 1});
-  selected_ = int(after.sites.size());
-  Edit("Ort hinzufügen", after);
+  selected_ = document_.Sites() + 1;
+  Push(new TAddSite(&document_, {p.x, p.y, 1, GaugeBox, 1, 1}));
+}
+
+// Each press on a site begins a drag of its own, so that two drags are two steps.
+void TEditorWindow::PressSite(int site)
+{
+  ++gesture_;
+  Select(site);
 }
 
 void TEditorWindow::DragSite(int site, TPoint at)
 {
   const TPoint p = Snapped(at);
-  TSite& s = source_.sites[site - 1];
-  if (p.x == s.x && p.y == s.y)
-    return;
-  s.x = p.x;
-  s.y = p.y;
-  Refresh();
-}
-
-void TEditorWindow::FinishDrag(int site)
-{
-  const TSite &before = dragStart_.sites[site - 1], &after = source_.sites[site - 1];
-  if (before.x != after.x || before.y != after.y)
-    Push("Ort verschieben", dragStart_, source_);
+  const TSite& s = document_.Site(site);
+  if (p.x != s.x || p.y != s.y)
+    Push(new TMoveSite(&document_, site, p, gesture_));
 }
 
 void TEditorWindow::MoveSelected(int dx, int dy)
@@ -292,44 +297,60 @@ void TEditorWindow::MoveSelected(int dx, int dy)
   if (selected_ == 0)
     return;
   const double step = gridStep_ == 0 ? 1.0 / PixelsPerUnit : gridStep_;
-  TMapSource after = source_;
-  after.sites[selected_ - 1].x += dx * step;
-  after.sites[selected_ - 1].y += dy * step;
-  Edit("Ort verschieben", after);
+  const TSite& s = document_.Site(selected_);
+  Push(new TMoveSite(&document_, selected_, {s.x + dx * step, s.y + dy * step},
+                     TMoveSite::ArrowGesture));
+}
+
+void TEditorWindow::DeleteSelected()
+{
+  DeleteSite(selected_);
 }
 
 void TEditorWindow::DeleteSite(int site)
 {
   if (site == 0)
     return;
-  TMapSource after = source_;
-  after.sites.erase(after.sites.begin() + (site - 1));
   selected_ = 0;
-  Edit("Ort löschen", after);
+  Push(new TDeleteSite(&document_, site));
 }
 
 void TEditorWindow::SetKind(int site, std::int32_t kind)
 {
-  TSite edited = source_.sites[site - 1];
-  edited.kind = kind;
-  SetSite(site, edited);
+  if (kind != document_.Site(site).kind)
+    Push(new TChangeGauge(&document_, site, kind));
 }
 
-void TEditorWindow::SetSite(int site, const TSite& edited)
+bool TEditorWindow::CommitTyping()
 {
-  TMapSource after = source_;
-  after.sites[site - 1] = edited;
-  Edit("Ort ändern", after);
+  const bool title = TakeTitle();
+  const bool cell = table_->CommitEdit();
+  return title && cell;
+}
+
+bool TEditorWindow::TakeTitle()
+{
+  if (const QString fault = TitleCharacterFault(title_->text()); !fault.isEmpty()) {
+    title_->setText(Text(document_.Source().title));
+    statusBar()->showMessage(fault);
+    return false;
+  }
+  const std::string title = title_->text().toStdString();
+  if (title != document_.Source().title)
+    Push(new TChangeTitle(&document_, title));
+  return true;
 }
 
 bool TEditorWindow::MayDiscardChanges()
 {
-  if (undo_.isClean())
+  if (!CommitTyping())
+    return false;
+  if (document_.UndoStack()->isClean())
     return true;
   QMessageBox box(QMessageBox::Question, ProgramName,
                   QString("Die Karte „%1“ ist geändert. Sollen die Änderungen gespeichert "
                           "werden?")
-                    .arg(Text(source_.title)),
+                    .arg(Text(document_.Source().title)),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName("unsavedPrompt");
   box.button(QMessageBox::Save)->setText("Speichern");
@@ -345,22 +366,15 @@ bool TEditorWindow::MayDiscardChanges()
 
 void TEditorWindow::closeEvent(QCloseEvent* event)
 {
-  if (MayDiscardChanges())
-    event->accept();
-  else
-    event->ignore();
+  bool discard = false;
+  Guard([&] { discard = MayDiscardChanges(); });
+  event->setAccepted(discard);
 }
 
 void TEditorWindow::NewMap()
 {
-  if (!MayDiscardChanges())
-    return;
-  source_ = EmptyMap();
-  savePath_.clear();
-  shownName_.clear();
-  selected_ = 0;
-  undo_.clear();
-  Refresh();
+  if (MayDiscardChanges())
+    document_.Replace(EmptyMap(), {}, false);
 }
 
 void TEditorWindow::OpenChosen()
@@ -375,30 +389,22 @@ void TEditorWindow::OpenChosen()
 
 bool TEditorWindow::OpenFile(const QString& path)
 {
-  try {
+  return Guard([&] {
     const TOpenedMap opened = OpenMap(path.toStdString());
-    source_ = opened.source;
-    savePath_ = opened.isSource ? path : QString();
-    shownName_ = QFileInfo(path).fileName();
     selected_ = 0;
-    undo_.clear();
-    Refresh();
-    return true;
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
+    document_.Replace(opened.source, path, opened.isSource);
+  });
 }
 
 bool TEditorWindow::Save()
 {
-  return savePath_.isEmpty() ? SaveAs() : SaveTo(savePath_);
+  return document_.IsSource() ? SaveTo(document_.Path()) : SaveAs();
 }
 
 bool TEditorWindow::SaveAs()
 {
   QString path = QFileDialog::getSaveFileName(this, "Speichern unter",
-                                              Text(source_.name) + ".ini",
+                                              Text(document_.Source().name) + ".ini",
                                               "Kartenquellen (*.ini)");
   if (path.isEmpty())
     return false;
@@ -409,44 +415,41 @@ bool TEditorWindow::SaveAs()
 
 bool TEditorWindow::SaveTo(const QString& path)
 {
-  // The file's name is the map's name when mapmaker build reads it.
-  const QString name = QFileInfo(path).completeBaseName();
-  if (const QString fault = MapNameFault(name); !fault.isEmpty()) {
-    ShowFailure(fault.toStdString());
-    return false;
-  }
-  try {
-    TMapSource saved = source_;
+  return CommitTyping() && Guard([&] {
+    // The file's name is the map's name when mapmaker build reads it.
+    const QString name = QFileInfo(path).completeBaseName();
+    if (const QString fault = MapNameFault(name); !fault.isEmpty())
+      throw TFailure(fault.toStdString());
+    TMapSource saved = document_.Source();
     saved.name = name.toStdString();
     SaveSource(saved, path.toStdString());
-    source_.name = saved.name;
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
-  savePath_ = path;
-  shownName_ = QFileInfo(path).fileName();
-  undo_.setClean();
-  UpdateTitle();
-  return true;
+    document_.MarkSaved(path, saved.name);
+  });
 }
 
 void TEditorWindow::ExportChosen()
 {
-  if (!MayExport(state_))
+  if (!CommitTyping() || !MayExport(document_.State()))
     return;
-  TExportDialog dialog(Text(source_.name), DefaultMapFolder(), this);
+  TExportDialog dialog(Text(document_.Source().name), DefaultMapFolder(), this);
   if (dialog.exec() == QDialog::Accepted)
     ExportTo(dialog.Name(), dialog.Folder());
 }
 
 bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
 {
-  if (const QString fault = MapNameFault(name); !fault.isEmpty() || !MayExport(state_)) {
-    ShowFailure(fault.isEmpty() ? "Die Karte wird abgelehnt." : fault.toStdString());
-    return false;
-  }
-  TMapSource exported = source_;
+  bool exported = false;
+  Guard([&] { exported = CommitTyping() && Export(name, folder); });
+  return exported;
+}
+
+bool TEditorWindow::Export(const QString& name, const QString& folder)
+{
+  if (const QString fault = MapNameFault(name); !fault.isEmpty())
+    throw TFailure(fault.toStdString());
+  if (!MayExport(document_.State()))
+    throw TFailure("Die Karte wird abgelehnt");
+  TMapSource exported = document_.Source();
   exported.name = name.toStdString();
   if (MapExists(folder.toStdString(), exported.name)) {
     QMessageBox ask(QMessageBox::Question, ProgramName,
@@ -461,12 +464,7 @@ bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
     if (ask.exec() != QMessageBox::Yes)
       return false;
   }
-  try {
-    ExportMap(exported, state_.analysis.map, folder.toStdString());
-  } catch (const TFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
+  ExportMap(exported, document_.State().analysis.map, folder.toStdString());
   QMessageBox done(QMessageBox::Information, ProgramName,
                    QString("Die Karte „%1“ steht jetzt im Kartenordner %2.").arg(name, folder),
                    QMessageBox::Close, this);
@@ -475,13 +473,18 @@ bool TEditorWindow::ExportTo(const QString& name, const QString& folder)
   QPushButton* show = done.addButton("Im Programm ansehen", QMessageBox::ActionRole);
   show->setObjectName("showInProgram");
   done.exec();
-  if (done.clickedButton() == show && !StartProgramIn(folder))
-    ShowFailure("Das Programm vadoredizavoz lässt sich nicht starten");
+  if (done.clickedButton() == show)
+    Guard([&] {
+      if (!StartProgramIn(folder))
+        throw TFailure("Das Programm vadoredizavoz lässt sich nicht starten");
+    });
   return true;
 }
 
 void TEditorWindow::RandomChosen()
 {
+  if (!MayDiscardChanges())
+    return;
   bool ok = false;
   const int seed = QInputDialog::getInt(this, "Zufallskarte", "Startwert:",
                                         int(QRandomGenerator::global()->bounded(1000000)), 0,
@@ -492,14 +495,7 @@ void TEditorWindow::RandomChosen()
 
 void TEditorWindow::MakeRandomMap(std::uint32_t seed)
 {
-  Edit("Zufallskarte", RandomMap(seed));
+  selected_ = 0;
+  document_.Replace(RandomMap(seed), {}, false);
   statusBar()->showMessage(QString("Zufallskarte mit dem Startwert %1").arg(seed));
-}
-
-void TEditorWindow::ShowFailure(const std::string& message)
-{
-  QMessageBox box(QMessageBox::Critical, ProgramName, Text(ErrorBoxText(message)),
-                  QMessageBox::Ok, this);
-  box.setObjectName("failureBox");
-  box.exec();
 }

@@ -1,18 +1,20 @@
 // Kartenwerkstatt's window: the map area, the sites table, the title and the analysis,
-// the menus "Datei", "Bearbeiten" and "Ansicht", and the steps of every edit, each of
-// which can be undone. The map being edited is a map source; everything shown about it
-// is computed from it afresh after every change.
+// the menus "Datei", "Bearbeiten" and "Ansicht". Everything shown is the document's; the
+// mouse, the keys and the cells make undo steps on it.
 #pragma once
 
 #include <QMainWindow>
-#include <QUndoStack>
+#include <functional>
 
+#include "editor/analysis_text.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_picture.h"
-#include "editor/map_state.h"
+#include "editor/map_document.h"
+#include "editor/sites_model.h"
 
 class QAction;
 class QLineEdit;
-class QPlainTextEdit;
+class QTreeWidget;
 class TMapArea;
 class TSitesTable;
 
@@ -21,44 +23,56 @@ class TEditorWindow : public QMainWindow {
 
 public:
   explicit TEditorWindow(QWidget* parent = nullptr);
+  ~TEditorWindow() override;
 
-  // The steps behind the menu's dialogs, each reporting its failure in a message box.
+  // The steps behind the menu's dialogs, each reporting its failure in the error box;
+  // false when it failed or was cancelled.
   bool OpenFile(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportTo(const QString& name, const QString& folder);
   void MakeRandomMap(std::uint32_t seed);
 
-  const TMapSource& Source() const { return source_; }
-  const TMapState& State() const { return state_; }
+  const TMapSource& Source() const { return document_.Source(); }
+  const TMapState& State() const { return document_.State(); }
   int Selected() const { return selected_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  // The one place where failures end (any std::exception): the step stops where it
+  // failed, what it did before stays done, and the program's error box shows the
+  // message. False when the step failed.
+  bool Guard(const std::function<void()>& step);
+  // The handler run through Guard, for connecting it.
+  template <class R, class... Args>
+  auto Guarded(R (TEditorWindow::*handler)(Args...));
+
   void BuildMenus();
   void AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
 
-  // Pushes the edit as one step to undo and shows its result.
-  void Edit(const QString& text, const TMapSource& after);
-  // The same for an edit already shown, as a drag is while it goes on.
-  void Push(const QString& text, const TMapSource& before, const TMapSource& after);
-  void Apply(const TMapSource& source);
+  void Push(QUndoCommand* step);
+  // Shows the document after each change.
   void Refresh();
   void Redraw();
   void UpdateTitle();
   void Select(int site);
 
   void AddSiteAt(TPoint at);
+  void PressSite(int site);
   void DragSite(int site, TPoint at);
-  void FinishDrag(int site);
   void MoveSelected(int dx, int dy);
+  void DeleteSelected();
   void DeleteSite(int site);
   void SetKind(int site, std::int32_t kind);
-  void SetSite(int site, const TSite& edited);
   TPoint Snapped(TPoint at) const;
 
-  // Asks what to do with unsaved changes; false when the user cancels or saving fails.
+  // Takes what is still being typed into the title and into a cell; false when a
+  // value was refused, with the reason in the status bar.
+  bool CommitTyping();
+  bool TakeTitle();
+  // Asks what to do with unsaved changes; false when the user cancels, a typed value is
+  // refused or saving fails.
   bool MayDiscardChanges();
   void NewMap();
   void OpenChosen();
@@ -66,21 +80,20 @@ private:
   bool SaveAs();
   void ExportChosen();
   void RandomChosen();
-  void ShowFailure(const std::string& message);
+  bool Export(const QString& name, const QString& folder);
 
-  TMapSource source_;
-  TMapState state_;
-  TMapSource dragStart_;
+  TMapDocument document_;
+  TSitesModel sitesModel_;
   int selected_ = 0;
-  QString savePath_;  // empty until the map is saved as, or opened from, a source
-  QString shownName_;
+  int gesture_ = TMoveSite::ArrowGesture;  // the last drag's number
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
+  TEditorPicture picture_;
 
-  QUndoStack undo_;
   TMapArea* mapArea_;
   QLineEdit* title_;
   TSitesTable* table_;
-  QPlainTextEdit* analysis_;
+  QTreeWidget* analysis_;
+  std::vector<TAnalysisLine> shownAnalysis_;
   QAction* export_ = nullptr;
 };

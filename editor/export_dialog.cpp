@@ -72,4 +72,6 @@ void TExportDialog::CheckName()
   const QString fault = MapNameFault(name_->text());
   fault_->setText(fault);
   accept_->setEnabled(fault.isEmpty());
+  // A window's layout leaves its height as it is when a wrapped text needs more lines.
+  adjustSize();
 }

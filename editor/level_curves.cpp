@@ -18,15 +18,17 @@ double YAt(const TLine& line, double x)
   return line.through.y + (x - line.through.x) * (line.direction.y / line.direction.x);
 }
 
-// The x where the map area's cells change: every crossing of two lines, of a line with
-// the area's bottom or top, and the area's sides. A vertical line crosses every line
-// that is not, so its x is among them. Between two neighbouring ones no lines cross, so
-// there the lines keep their order by y.
-std::vector<double> SlabBoundaries(const std::vector<TLine>& lines)
+// The x where the map area's cells change: every crossing of two lines inside the area
+// (the map's candidates), of a line with the area's bottom or top, and the area's sides.
+// A vertical line crosses every line that is not, so its x is among them. Between two
+// neighbouring ones no lines cross inside the area, so there the lines in it keep their
+// order by y; two lines that cross above or below it meet no cell.
+std::vector<double> SlabBoundaries(const TBuiltMap& map)
 {
+  const std::vector<TLine>& lines = map.lines;
   std::vector<double> xs{AreaLow, AreaHigh};
-  for (const TIntersection& p : Intersections(lines))
-    xs.push_back(p.point.x);
+  for (const TPoint& p : map.candidates)
+    xs.push_back(p.x);
   for (const TLine& line : lines)
     if (!Vertical(line) && line.direction.y != 0)
       for (double y : {AreaLow, AreaHigh})
@@ -107,9 +109,10 @@ double RoundStep(double range)
   return 10 * step;
 }
 
-TLevelCurves LevelCurves(const std::vector<TLine>& lines)
+TLevelCurves LevelCurves(const TBuiltMap& map)
 {
-  const std::vector<double> xs = SlabBoundaries(lines);
+  const std::vector<TLine>& lines = map.lines;
+  const std::vector<double> xs = SlabBoundaries(map);
   std::vector<std::vector<TCorner>> sides;
   double low = 0, high = 0;
   bool any = false;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tools/intersections.h"
+#include "tools/map_builder.h"
 
 struct TLevelSegment {
   TPoint a;
@@ -27,6 +27,7 @@ struct TLevelCurves {
 double RoundStep(double range);
 
 // The levels above f's smallest value over the map area at the round step for its range
-// there, and where f crosses each. Evaluates the objective of the sites in the problem
-// store, whose construction lines these are; raises its failures.
-TLevelCurves LevelCurves(const std::vector<TLine>& lines);
+// there, and where f crosses each, from the map's construction lines and their crossings
+// inside the area. Evaluates the objective of the sites in the problem store, whose map
+// this is; raises its failures.
+TLevelCurves LevelCurves(const TBuiltMap& map);

@@ -7,6 +7,7 @@
 #include "model/failure.h"
 #include "tools/map_picture.h"
 #include "ui/display_start.h"
+#include "ui/qt_texts.h"
 #include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
   CatchDisplayFailure("kartenwerkstatt");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
+  UseGermanQtTexts();
   const QStringList arguments = application.arguments();
   if (arguments.size() > 2) {
     std::fputs("Aufruf: kartenwerkstatt [DATEI]\n", stderr);

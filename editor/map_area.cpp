@@ -78,11 +78,8 @@ void TMapArea::mouseMoveEvent(QMouseEvent* event)
 
 void TMapArea::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() != Qt::LeftButton || dragged_ == 0)
-    return;
-  const int site = dragged_;
-  dragged_ = 0;
-  emit DragFinished(site);
+  if (event->button() == Qt::LeftButton)
+    dragged_ = 0;
 }
 
 void TMapArea::keyPressEvent(QKeyEvent* event)

@@ -25,7 +25,6 @@ signals:
   void EmptyClicked(TPoint at);
   void SitePressed(int site);
   void SiteDragged(int site, TPoint at);
-  void DragFinished(int site);
   void DeletePressed();
   void ArrowPressed(int dx, int dy);
   void KindChosen(int site, std::int32_t kind);

@@ -8,13 +8,15 @@
 #include "mapdata/file_access.h"
 #include "mapdata/text_lines.h"
 #include "model/failure.h"
+#include "tools/map_picture.h"
 #include "tools/map_writer.h"
+#include "ui/builtin_pictures.h"
 
 namespace {
 
-bool Cp1252Letter(QChar c)
+bool InCp1252(QChar c)
 {
-  return c.isLetter() && Utf8ToCp1252(QString(c).toStdString()) != "?";
+  return c == '?' || Utf8ToCp1252(QString(c).toStdString()) != "?";
 }
 
 } // namespace
@@ -28,12 +30,21 @@ QString MapNameFault(const QString& name)
                    "nimmt höchstens %3 an.")
       .arg(name).arg(name.size()).arg(MaxMapNameLength);
   for (QChar c : name) {
-    if (!(Cp1252Letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
-      return QString("Das Zeichen „%1“ ist im Kartennamen nicht erlaubt: nur Buchstaben, "
-                     "Ziffern, „_“ und „-“, damit sich der Name in der Kartenauswahl "
-                     "tippen lässt.")
-        .arg(c);
+    if (!((c.isLetter() && InCp1252(c)) || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+      return QString("%1 ist im Kartennamen nicht erlaubt: nur Buchstaben, Ziffern, „_“ "
+                     "und „-“, damit sich der Name in der Kartenauswahl tippen lässt.")
+        .arg(c.isSpace() ? QString("Das Leerzeichen") : QString("Das Zeichen „%1“").arg(c));
   }
+  return {};
+}
+
+QString TitleCharacterFault(const QString& title)
+{
+  for (QChar c : title)
+    if (!InCp1252(c))
+      return QString("Das Zeichen „%1“ lässt sich im Titel nicht speichern, die Karten sind in "
+                     "Windows-1252 geschrieben; der alte Titel bleibt.")
+        .arg(c);
   return {};
 }
 
@@ -65,6 +76,11 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
   if (failed)
     throw FileCreateError(maps);
   WriteMap(source, map, maps);
+  // The program shows these before a map is chosen, and cannot start without them.
+  for (const auto& [name, picture] :
+       {std::pair{"/000.bmp", &StartPicture}, {"/cursor.bmp", &BuiltInPin}})
+    if (!std::filesystem::exists(NativePath(folder + name), failed))
+      SavePicture(picture(), folder + name);
 
   const std::string path = maps + "/index.txt";
   std::string catalogue;

@@ -12,6 +12,10 @@
 // which can all be typed in the program's map chooser and written in Windows-1252.
 QString MapNameFault(const QString& name);
 
+// Why the text cannot be a map's title, or empty: a character the map files, written in
+// Windows-1252, would turn into "?".
+QString TitleCharacterFault(const QString& title);
+
 // The catalogue's bytes with the name (Windows-1252) as a line of its own after them,
 // unless a line already is the name. Existing bytes and line ends stay as they are; a
 // last line without a line end gets CR LF.
@@ -21,7 +25,9 @@ std::string CatalogueWithName(const std::string& catalogue, const std::string& n
 bool MapExists(const std::string& folder, const std::string& name);
 
 // Writes the map, then the catalogue, creating maps/ and the catalogue where they are
-// missing. Raises a TFailure naming the first file that cannot be read or written.
+// missing, and the start picture 000.bmp and the pin cursor.bmp where they are missing,
+// so that the program can run in the folder. Raises a TFailure naming the first file
+// that cannot be read or written.
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
 
 // The installed program's working folder where it exists, else the current folder.

@@ -12,8 +12,12 @@ TOpenedMap OpenMap(const std::string& path)
 {
   if (!ReadFileBytes(path))
     throw FileOpenError(path);
-  if (!TIniFile(path).ReadString("Karte", "Titel", "").empty())
-    return {ReadMapSource(path), true};
+  const TIniFile ini(path);
+  if (ini.ReadString("Orte", "Anzahl", "").empty())
+    throw TFailure("Datei " + path + " ist keine Karte: ihr fehlt der Abschnitt [Orte] mit der "
+                   "Anzahl der Orte");
+  if (ini.ReadString("Schnittpunkte", "Anzahl", "").empty())
+    return {ReadSourceDraft(path), true};
   const std::u8string stem = NativePath(path).stem().u8string();
   const std::string name(stem.begin(), stem.end());
   ResetProblem();

@@ -6,10 +6,12 @@
 
 #include "tools/map_source.h"
 
-// A file with a title in [Karte] is a source and is read with the source's refusals;
-// any other is a built map, whose sites, gauges and weights the program's reader takes
-// (its candidates are left out, to be computed again), titled with its name. Raises a
-// TFailure when the file cannot be read or the source is refused.
+// A map is told by its form: both kinds have the sites in [Orte]; a built map has its
+// candidates in [Schnittpunkte] too, and the program's reader takes its sites, gauges
+// and weights (the candidates are left out, to be computed again), titled with its name;
+// a source has none, and is read with the source's refusals but that of a missing
+// title. Raises a TFailure when the file cannot be read, is no map, or the source is
+// refused.
 struct TOpenedMap {
   TMapSource source;
   bool isSource;  // saving writes back to it; a built map is saved as a source elsewhere

@@ -10,13 +10,6 @@ public:
   void Append(const std::string&) override {}
 };
 
-void LoadCandidates(const std::vector<TPoint>& points)
-{
-  CandidateCount = static_cast<std::uint8_t>(points.size());
-  for (int j = 1; j <= CandidateCount; ++j)
-    Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
-}
-
 } // namespace
 
 TMapState AnalyseAndEvaluate(const TMapSource& source)
@@ -24,16 +17,18 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
   TMapState state;
   LoadSites(source.sites);
   state.analysis = AnalyseMap();
+  // A source without a title can be saved as work in progress, but not built.
   if (const std::string fault = TitleFault(source.title); !fault.empty())
-    state.analysis.refusals.insert(state.analysis.refusals.begin(), fault);
+    state.analysis.refusals.insert(state.analysis.refusals.begin(),
+                                   fault + "; mapmaker build braucht einen");
   if (!state.analysis.sitesSound)
     return state;
   try {
     // The level curves need no candidates, so they are shown even for a map with more
     // than the program holds.
-    state.curves = LevelCurves(state.analysis.map.lines);
+    state.curves = LevelCurves(state.analysis.map);
     const std::vector<TPoint>& candidates = state.analysis.map.candidates;
-    if (candidates.size() <= MaxSlots) {
+    if (candidates.size() <= MaxSlots && !state.analysis.unbounded) {
       LoadCandidates(candidates);
       TNoListing listing;
       state.verdict = Evaluate(listing);

@@ -13,7 +13,8 @@
 struct TMapState {
   TMapAnalysis analysis;  // with the title's fault first among the refusals
   // Absent while the sites are faulty, there are more candidates than the program
-  // holds, or the objective fails; the curves only in the first and the last case.
+  // holds, f has no minimum, or the objective fails; the curves are absent only in the
+  // first and the last case.
   std::optional<TVerdict> verdict;
   double minimum = 0;  // the marked candidates' value, for a positive verdict
   TLevelCurves curves;

@@ -5,9 +5,8 @@
 #include <QProcess>
 #include <QStringList>
 
-QString ProgramFile()
+QString ProgramFile(const QString& here)
 {
-  const QString here = QCoreApplication::applicationDirPath();
 #ifdef Q_OS_WIN
   // On Windows both programs lie in one folder, installed as in the build.
   const QStringList candidates = {here + "/vadoredizavoz.exe"};
@@ -27,6 +26,6 @@ QString ProgramFile()
 
 bool StartProgramIn(const QString& folder)
 {
-  const QString program = ProgramFile();
+  const QString program = ProgramFile(QCoreApplication::applicationDirPath());
   return !program.isEmpty() && QProcess::startDetached(program, {}, folder);
 }

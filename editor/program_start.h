@@ -3,9 +3,10 @@
 
 #include <QString>
 
-// The program file: installed, the one in libexec beside this program's bin folder;
-// in the build folder, and on Windows always, the one beside it. Empty when there is none.
-QString ProgramFile();
+// The program file for the editor in that folder: installed, the one in libexec beside
+// the bin folder; in the build folder, and on Windows always, the one beside it. Empty
+// when there is none.
+QString ProgramFile(const QString& editorFolder);
 
 // Starts the program detached with the folder as its working directory, with no shell
 // between and no arguments; false when it cannot be started.

@@ -80,13 +80,29 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
 
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)
 {
-  const std::string fresh = std::string(spelled) + ".neu";
-  std::error_code failed;
-  if (WriteFileBytes(fresh, bytes)) {
-    std::filesystem::rename(NativePath(fresh), NativePath(spelled), failed);
-    if (!failed)
-      return true;
+  return ReplaceFiles({{std::string(spelled), std::string(bytes)}}).empty();
+}
+
+std::string ReplaceFiles(const std::vector<TFileBytes>& files)
+{
+  const auto fresh = [](const TFileBytes& file) { return NativePath(file.spelled + ".neu"); };
+  std::error_code ignored;
+  const auto removeFresh = [&] {
+    for (const TFileBytes& file : files)
+      std::filesystem::remove(fresh(file), ignored);
+  };
+  for (const TFileBytes& file : files)
+    if (!WriteFileBytes(file.spelled + ".neu", file.bytes)) {
+      removeFresh();
+      return file.spelled;
+    }
+  for (const TFileBytes& file : files) {
+    std::error_code failed;
+    std::filesystem::rename(fresh(file), NativePath(file.spelled), failed);
+    if (failed) {
+      removeFresh();
+      return file.spelled;
+    }
   }
-  std::filesystem::remove(NativePath(fresh), failed);
-  return false;
+  return "";
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The path for opening: "\" is a separator on Windows and becomes "/" elsewhere;
 // messages keep the spelling.
@@ -23,3 +24,13 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes);
 // that a full disk cannot leave the user's file cut short; false, with the old file as
 // it was, when that fails.
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes);
+
+// Files that belong together, such as a map's description and its picture: each new
+// file is written beside its old one, and only once all are whole are they renamed over
+// the old ones. Returns the path of the first that could not be written, with every old
+// file as it was, or an empty text when all were.
+struct TFileBytes {
+  std::string spelled;
+  std::string bytes;
+};
+std::string ReplaceFiles(const std::vector<TFileBytes>& files);

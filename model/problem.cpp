@@ -27,6 +27,14 @@ void LoadSites(const std::vector<TSite>& sites)
   std::copy(sites.begin(), sites.end(), Sites.slot);
 }
 
+void LoadCandidates(const std::vector<TPoint>& points)
+{
+  assert(points.size() <= MaxSlots);
+  CandidateCount = static_cast<std::uint8_t>(points.size());
+  for (int j = 1; j <= CandidateCount; ++j)
+    Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
+}
+
 double RoundToDouble(long double value)
 {
   const double rounded = static_cast<double>(value);

@@ -53,6 +53,10 @@ void ResetProblem();
 // ResetProblem, then the sites in slots 1 to sites.size() (at most MaxSlots).
 void LoadSites(const std::vector<TSite>& sites);
 
+// The points as the candidates in slots 1 to points.size() (at most MaxSlots), their
+// values 0; the sites stay.
+void LoadCandidates(const std::vector<TPoint>& points);
+
 // The gauge of kind 1 (box: the larger of |dx|/gx and |dy|/gy) or 2 (diamond: their
 // sum) of X - A; 0 for any other kind. The x quotient is formed first, so its
 // failure is the one reported when both extents are 0.

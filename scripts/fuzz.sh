@@ -12,6 +12,8 @@ targets=(
   map_evaluation
   weights_text
   picture
+  map_source
+  undo_steps
 )
 
 bash scripts/install-deps.sh fuzz

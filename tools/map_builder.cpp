@@ -1,8 +1,10 @@
 #include "tools/map_builder.h"
 
+#include "mapdata/map_file.h"
 #include "model/evaluation.h"
 #include "model/failure.h"
 #include "model/number_text.h"
+#include "tools/map_picture.h"
 #include "tools/map_source.h"
 
 namespace {
@@ -55,6 +57,10 @@ TMapAnalysis AnalyseMap()
   const std::vector<TSite> sites(Sites.slot, Sites.slot + SiteCount);
   TMapAnalysis analysis;
   analysis.refusals = SiteFaults(sites);
+  const bool gaugesSound = analysis.refusals.empty();
+  for (int i = 1; i <= int(sites.size()); ++i)
+    if (!SiteHasPixels(sites[i - 1]))
+      analysis.refusals.push_back(IndexedKey("A", i, " liegt außerhalb jeder Bildzeile"));
   TBuiltMap& map = analysis.map;
   map.lines = ConstructionLines(sites);
   const std::vector<TIntersection> all = Intersections(map.lines);
@@ -68,7 +74,7 @@ TMapAnalysis AnalyseMap()
                              " lässt sich nicht exakt schreiben, Gleichstände an ihm "
                              "können verloren gehen");
   }
-  if (!analysis.refusals.empty())
+  if (!gaugesSound)
     return analysis;
   analysis.sitesSound = true;
   if (map.candidates.size() > MaxSlots)
@@ -78,6 +84,7 @@ TMapAnalysis AnalyseMap()
   try {
     if (WeightSum() > 0) {
       std::string fault = UnboundedFault(sites, map.lines);
+      analysis.unbounded = !fault.empty();
       if (fault.empty())
         fault = MinimumOutsideFault(all);
       if (!fault.empty())

@@ -17,7 +17,8 @@ struct TBuiltMap {
 
 // Everything mapmaker build would say about the map of the sites in the problem store,
 // which the caller loads with LoadSites, without raising: every refusal in the order the
-// build meets them (faults of the sites' gauges, more than 255 candidates, unbounded
+// build meets them (faults of the sites' gauges, sites without pixels in the picture,
+// more than 255 candidates, unbounded
 // below, the minimum outside the map area, a failing objective), and the warnings in
 // map.warnings. The checks evaluate the objective there, with the weight sum the
 // program's verdict judges; a faulty gauge, which could make it fail everywhere, stops
@@ -26,6 +27,9 @@ struct TMapAnalysis {
   TBuiltMap map;
   std::vector<std::string> refusals;
   bool sitesSound = false;  // the objective can be evaluated
+  // f falls without bound for a positive weight sum, so the smallest value among the
+  // candidates, which the program marks, is no minimum.
+  bool unbounded = false;
 };
 TMapAnalysis AnalyseMap();
 

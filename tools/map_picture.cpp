@@ -1,5 +1,7 @@
 #include "tools/map_picture.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapdata/file_access.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
 
@@ -81,10 +84,14 @@ void DrawTitle(QPainter& painter, const std::string& title)
   painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
+// How far a construction line is drawn from its site along x and y: far enough beyond the
+// picture in both directions.
+constexpr double LineReach = 30;
+
 void DrawLine(QPainter& painter, const TLine& line)
 {
-  // Far enough beyond the picture in both directions.
-  const double reach = 30 / std::max(std::fabs(line.direction.x), std::fabs(line.direction.y));
+  const double reach =
+    LineReach / std::max(std::fabs(line.direction.x), std::fabs(line.direction.y));
   const TPoint a = line.through, d = line.direction;
   QColor colour = SiteColour(line.site);
   colour.setAlpha(150);
@@ -109,28 +116,10 @@ void DrawUnitFigure(QPainter& painter, const TSite& s, int site)
   painter.drawPolygon(outline);
 }
 
-// A white halo keeps the label readable across lines and grid. The text is drawn, not
-// outlined into a path: outlines of a font depend on what the process drew with it
-// before, so a map drawn by the editor would differ from the same map drawn by the tool.
-// The text is shaped once into glyphs and those drawn ten times, since shaping is most of
-// what a drawText costs.
+// Above right of the disc, clear of the minimum marker.
 void DrawLabel(QPainter& painter, QPointF centre, const QString& text, const QColor& colour)
 {
-  QTextLayout layout(text, PictureFont(13, true));
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  // The glyphs stand on the line's baseline, an ascent below the layout's top.
-  const QPointF at = centre + QPointF(9, -9 - line.ascent());
-  const QList<QGlyphRun> runs = layout.glyphRuns();
-  painter.setPen(Qt::white);
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      for (const QGlyphRun& run : runs)
-        painter.drawGlyphRun(at + QPointF(dx, dy), run);
-  painter.setPen(colour);
-  for (const QGlyphRun& run : runs)
-    painter.drawGlyphRun(at, run);
+  DrawHaloText(painter, centre + QPointF(9, -9), text, PictureFont(13, true), colour);
 }
 
 void DrawSite(QPainter& painter, const TSite& s, int site)
@@ -144,6 +133,43 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
 
 } // namespace
 
+bool SiteHasPixels(const TSite& s)
+{
+  // Its figure, its lines and its disc lie in the square of this half-side around it.
+  const double reach = std::max({LineReach, s.gx, s.gy});
+  try {
+    MapToPixel({s.x - reach, s.y - reach});
+    MapToPixel({s.x + reach, s.y + reach});
+    return true;
+  } catch (const TFailure&) {
+    return false;
+  }
+}
+
+// The text is drawn, not outlined into a path: outlines of a font depend on what the
+// process drew with it before, so a map drawn by the editor would differ from the same
+// map drawn by the tool. It is shaped once into glyphs and those drawn nine times, since
+// shaping is most of what a drawText costs.
+void DrawHaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
+                  const QColor& colour)
+{
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The glyph runs stand on the line's baseline, an ascent below the layout's top.
+  const QPointF at = baseline - QPointF(0, line.ascent());
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  painter.setPen(Qt::white);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(at + QPointF(dx, dy), run);
+  painter.setPen(colour);
+  for (const QGlyphRun& run : runs)
+    painter.drawGlyphRun(at, run);
+}
+
 QFont PictureFont(int pixels, bool bold)
 {
   QFont font(FontFamily);
@@ -154,6 +180,17 @@ QFont PictureFont(int pixels, bool bold)
 }
 
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
+{
+  std::vector<bool> shown;
+  for (const TSite& s : source.sites)
+    shown.push_back(SiteHasPixels(s));
+  QImage picture = MapGround(source, map, layers, shown);
+  DrawMapTop(picture, source, map, layers);
+  return picture;
+}
+
+QImage MapGround(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers,
+                 const std::vector<bool>& shown)
 {
   QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -166,10 +203,35 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
     DrawAxes(painter);
   if (layers.lines)
     for (const TLine& line : map.lines)
-      DrawLine(painter, line);
+      if (shown[line.site - 1])
+        DrawLine(painter, line);
   if (layers.figures)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      DrawUnitFigure(painter, source.sites[i - 1], i);
+      if (shown[i - 1])
+        DrawUnitFigure(painter, source.sites[i - 1], i);
+  return picture;
+}
+
+void DrawSiteShapes(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                    const TPictureLayers& layers, int site)
+{
+  if (!SiteHasPixels(source.sites[site - 1]))
+    return;
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (layers.lines)
+    for (const TLine& line : map.lines)
+      if (line.site == site)
+        DrawLine(painter, line);
+  if (layers.figures)
+    DrawUnitFigure(painter, source.sites[site - 1], site);
+}
+
+void DrawMapTop(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                const TPictureLayers& layers)
+{
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CandidateColour);
   if (layers.candidates)
@@ -177,8 +239,8 @@ QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPicture
       painter.drawEllipse(At(p), 2.5, 2.5);
   if (layers.sites)
     for (int i = 1; i <= int(source.sites.size()); ++i)
-      DrawSite(painter, source.sites[i - 1], i);
-  return picture;
+      if (SiteHasPixels(source.sites[i - 1]))
+        DrawSite(painter, source.sites[i - 1], i);
 }
 
 QImage StartPicture()
@@ -215,9 +277,20 @@ QImage StartPicture()
   return picture;
 }
 
+std::string PictureBytes(const QImage& picture, const std::string& path)
+{
+  const QByteArray format = QFileInfo(QString::fromStdString(path)).suffix().toUpper().toLatin1();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, format.constData()))
+    throw FileCreateError(path);
+  return bytes.toStdString();
+}
+
 void SavePicture(const QImage& picture, const std::string& path)
 {
-  if (!picture.save(QString::fromStdString(path)))
+  if (!ReplaceFileBytes(path, PictureBytes(picture, path)))
     throw FileCreateError(path);
 }
 

@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <string>
+#include <vector>
 
 #include "tools/map_builder.h"
 #include "tools/map_source.h"
@@ -22,9 +24,33 @@ struct TPictureLayers {
   bool figures = true;
   bool candidates = true;
   bool sites = true;
+
+  bool operator==(const TPictureLayers&) const = default;
 };
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map,
                   const TPictureLayers& layers = {});
+
+// The picture in its parts, as MapPicture draws them one on the other, for the editor,
+// which keeps the ground of all sites but the one being moved: the ground (grid, title,
+// axes, and the construction lines and unit figures of the sites shown, numbered from
+// 1); one more site's lines and figure; and on top the candidates and the sites' discs.
+// A site without pixels is never drawn.
+QImage MapGround(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers,
+                 const std::vector<bool>& shown);
+void DrawSiteShapes(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                    const TPictureLayers& layers, int site);
+void DrawMapTop(QImage& picture, const TMapSource& source, const TBuiltMap& map,
+                const TPictureLayers& layers);
+
+// Every point the picture draws for the site (its disc, its unit figure, its
+// construction lines) has a pixel. A site far off the map (x = 1E10) has none, and the
+// picture leaves it out.
+bool SiteHasPixels(const TSite& site);
+
+// The text in the colour on a white halo that keeps it readable across lines and grid,
+// beginning at the point on its baseline.
+void DrawHaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
+                  const QColor& colour);
 
 // Liberation Sans at the size, unhinted, so that its glyphs are the same everywhere.
 QFont PictureFont(int pixels, bool bold);
@@ -32,7 +58,11 @@ QFont PictureFont(int pixels, bool bold);
 // The program's name and how to begin, on the faint grid of a map.
 QImage StartPicture();
 
-// Saves in the format that the suffix names (".bmp", ".png"); raises the file-create
+// The bytes of the picture's file in the format that the path's suffix names (".bmp",
+// ".png"); raises the file-create failure for a suffix of no format.
+std::string PictureBytes(const QImage& picture, const std::string& path);
+
+// Writes those bytes in place of the file (ReplaceFileBytes); raises the file-create
 // failure when that fails.
 void SavePicture(const QImage& picture, const std::string& path);
 

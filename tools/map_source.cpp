@@ -121,8 +121,7 @@ std::string GaugeExtentFault(const std::string& key, double extent)
 // The reader strips the blanks around a value, so a title of blanks is none.
 std::string TitleFault(const std::string& title)
 {
-  return title.find_first_not_of(" \t") == std::string::npos ? MissingEntry("Karte", "Titel")
-                                                               : "";
+  return title.find_first_not_of(" \t") == std::string::npos ? "Der Titel fehlt" : "";
 }
 
 std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)
@@ -144,6 +143,13 @@ std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)
 
 TMapSource ReadMapSource(std::string_view path)
 {
+  TMapSource source = ReadSourceDraft(path);
+  RequireNoFault(TitleFault(source.title));
+  return source;
+}
+
+TMapSource ReadSourceDraft(std::string_view path)
+{
   if (!ReadFileBytes(path))
     throw FileOpenError(path);
   TMapSource source;
@@ -155,7 +161,7 @@ TMapSource ReadMapSource(std::string_view path)
                    std::to_string(MaxMapNameLength) + " Zeichen lang sein");
 
   const TIniFile ini(path);
-  source.title = Cp1252ToUtf8(Required(ini, "Karte", "Titel"));
+  source.title = Cp1252ToUtf8(ini.ReadString("Karte", "Titel", ""));
   const std::int32_t count = RequiredInteger(ini, "Orte", "Anzahl");
   RequireNoFault(SiteCountFault(count));
   for (int i = 1; i <= count; ++i)

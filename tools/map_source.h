@@ -34,6 +34,10 @@ std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 
 // Reads the source and refuses it, raising a TFailure whose message names the first
 // fault, when the file cannot be read, the name is empty or longer than 8 characters,
-// a key or the title is missing, a number is in any other form, there are more than
-// 255 sites, a gauge kind is neither 1 nor 2, or a gauge extent is not above 0.
+// a key is missing, a number is in any other form, there are more than 255 sites, a
+// gauge kind is neither 1 nor 2, a gauge extent is not above 0, or the title is missing.
 TMapSource ReadMapSource(std::string_view path);
+
+// The same with every refusal but the title's, for a source still being made: the editor
+// saves one without a title as work in progress and opens it again.
+TMapSource ReadSourceDraft(std::string_view path);

@@ -57,8 +57,10 @@ std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
 void WriteMap(const TMapSource& source, const TBuiltMap& map, std::string_view outDir)
 {
   const std::string stem = std::string(outDir) + "/" + source.name;
-  const std::string description = stem + ".ini";
-  if (!WriteFileBytes(description, DescriptionText(source, map)))
-    throw FileCreateError(description);
-  SavePicture(MapPicture(source, map), stem + ".bmp");
+  const std::string picture = stem + ".bmp";
+  const std::string failed =
+    ReplaceFiles({{stem + ".ini", DescriptionText(source, map)},
+                  {picture, PictureBytes(MapPicture(source, map), picture)}});
+  if (!failed.empty())
+    throw FileCreateError(failed);
 }

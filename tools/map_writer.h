@@ -15,6 +15,7 @@ std::string SourceText(const TMapSource& source);
 // The sections "Orte", "Gewichte" and "Schnittpunkte" with the keys the program reads.
 std::string DescriptionText(const TMapSource& source, const TBuiltMap& map);
 
-// Writes outDir/NAME.ini and outDir/NAME.bmp, raising the file-create failure for the
-// first that cannot be written.
+// Writes outDir/NAME.ini and outDir/NAME.bmp, both made before either is written and
+// written together (ReplaceFiles), so that a failure leaves the old ones as they were;
+// raises the file-create failure for the first that cannot be written.
 void WriteMap(const TMapSource& source, const TBuiltMap& map, std::string_view outDir);

@@ -1,24 +1,14 @@
 // The analysis panel as cells are typed: each refusal of mapmaker build in its own words,
 // export disabled while one stands; a warning alone leaves export enabled.
 #include <QAction>
-#include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "editor/random_map.h"
 #include "editor_fixture.h"
 #include "named_case.h"
 
 namespace {
-
-TSite Box(double x, double y, double w, double gx = 1)
-{
-  return {x, y, w, GaugeBox, gx, 1};
-}
-
-TSite Diamond(double x, double y, double w)
-{
-  return {x, y, w, GaugeDiamond, 1, 1};
-}
 
 // Diamonds on the diagonal at (k/2, k/2), the last on the x of the one before: 15
 // verticals and 16 horizontals, 240 candidates.
@@ -71,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Abgelehnt: Das Minimum liegt bei (15,00 / 5,00) außerhalb des Kartenbereichs.",
                  false},
     TRefusalCase{{"CandidateNotExact"}, {Box(0, 0, 1), Box(1, 0, 1)}, 1, 4, "2",
-                 "Warnung: Der Schnittpunkt P4 (0,33 / -0,33) lässt sich nicht exakt schreiben, "
-                 "Gleichstände an ihm können verloren gehen.",
+                 "Warnung: 2 Schnittpunkte nicht genau darstellbar.",
                  true}),
   CaseName);
 
@@ -93,15 +82,26 @@ TEST_F(EditorTest, TheVerdictInTheProgramsWords)
                             "  P2 (4,00 / 2,00)\n");
 }
 
-TEST_F(EditorTest, AnEmptyTitleIsRefusedAsTheBuildWould)
+// Boxes three times as wide as high make crossings at thirds, which no double holds.
+TEST_F(EditorTest, InexactCandidatesAreOneLineThatOpensIntoTheList)
 {
-  OpenSites({Box(2, 2, 1)});
-  auto* title = window_.findChild<QLineEdit*>("mapTitle");
-  title->selectAll();
-  QTest::keyClick(title, Qt::Key_Delete);
-  QTest::keyClick(title, Qt::Key_Return);
-  EXPECT_TRUE(AnalysisText().contains("Abgelehnt: Der Eintrag Titel in [Karte] fehlt."));
-  EXPECT_FALSE(Action("actionExport")->isEnabled());
+  OpenSites({Box(0, 0, 1, 3), Box(1, 0, 1), Box(2, 1, 1, 3)});
+  const std::vector<std::string>& warnings = window_.State().analysis.map.warnings;
+  ASSERT_GT(warnings.size(), 1u);
+  const QString line = QString("Warnung: %1 Schnittpunkte nicht genau darstellbar.").arg(warnings.size());
+  EXPECT_TRUE(AnalysisText().contains(line + "\n")) << AnalysisText().toStdString();
+  EXPECT_FALSE(AnalysisText().contains("lässt sich nicht exakt schreiben"));
+
+  auto* panel = window_.findChild<QTreeWidget*>("analysis");
+  const QList<QTreeWidgetItem*> found = panel->findItems(line, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  panel->setFocus();
+  panel->setCurrentItem(found[0]);
+  QTest::keyClick(panel, Qt::Key_Right);
+  EXPECT_TRUE(found[0]->isExpanded());
+  ASSERT_EQ(found[0]->childCount(), int(warnings.size()));
+  EXPECT_TRUE(found[0]->child(0)->text(0).startsWith("Der Schnittpunkt P"))
+    << found[0]->child(0)->text(0).toStdString();
 }
 
 TEST(RandomMap, TheSameSeedGivesTheSameAcceptedMap)

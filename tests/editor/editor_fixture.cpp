@@ -1,29 +1,35 @@
 #include "editor_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "editor/map_area.h"
 #include "editor/sites_table.h"
 #include "tools/map_writer.h"
+#include "ui/main_window.h"
 #include "ui/map_view.h"
 
 namespace {
+
+} // namespace
 
 QPoint Pixel(TPoint p)
 {
   const TPixel pixel = MapToPixel(p);
   return {pixel.px, pixel.py};
 }
-
-} // namespace
 
 EditorTest::EditorTest()
 {
@@ -44,7 +50,16 @@ TSitesTable* EditorTest::Table()
 
 QString EditorTest::AnalysisText()
 {
-  return window_.findChild<QPlainTextEdit*>("analysis")->toPlainText();
+  const QTreeWidget* analysis = window_.findChild<QTreeWidget*>("analysis");
+  QString text;
+  for (int i = 0; i < analysis->topLevelItemCount(); ++i)
+    text += analysis->topLevelItem(i)->text(0) + "\n";
+  return text;
+}
+
+QString EditorTest::Status()
+{
+  return window_.statusBar()->currentMessage();
 }
 
 QAction* EditorTest::Action(const char* name)
@@ -81,14 +96,32 @@ void EditorTest::Key(int key, Qt::KeyboardModifiers modifiers)
   QTest::keyClick(Area(), Qt::Key(key), modifiers);
 }
 
-void EditorTest::TypeIntoCell(int row, int column, const QString& text)
+QLineEdit* EditorTest::OpenCell(int row, int column)
 {
   Table()->setFocus();
-  Table()->setCurrentCell(row, column);
-  Table()->editItem(Table()->item(row, column));
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr);
+  const QModelIndex cell = Table()->model()->index(row, column);
+  Table()->setCurrentIndex(cell);
+  Table()->edit(cell);
+  // The cell's editor itself rather than the focus widget: on a busy machine the window
+  // may not be active yet, and then no widget has the focus.
+  auto* editor = qobject_cast<QLineEdit*>(Table()->indexWidget(cell));
+  if (!editor) {
+    ADD_FAILURE() << "no editor opened on cell " << row << ", " << column;
+    return nullptr;
+  }
   editor->selectAll();
+  return editor;
+}
+
+QString EditorTest::CellText(int row, int column)
+{
+  return Table()->model()->index(row, column).data().toString();
+}
+
+void EditorTest::TypeIntoCell(int row, int column, const QString& text)
+{
+  QLineEdit* editor = OpenCell(row, column);
+  ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
   // The delegate commits a cell that Return ends through the event queue.
@@ -109,7 +142,16 @@ void AnswerBoxes(const std::shared_ptr<TAnswers>& answers)
 {
   if (answers->over)
     return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QWidget* modal = QApplication::activeModalWidget();
+  // Any other dialog (a file dialog, the seed's question) is closed unanswered, its
+  // title taken for its text.
+  if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<QMessageBox*>(modal) &&
+                                                     !dialog->property("answered").toBool()) {
+    dialog->setProperty("answered", true);
+    answers->texts.append(dialog->windowTitle());
+    QTimer::singleShot(0, dialog, &QDialog::reject);
+  }
+  auto* box = qobject_cast<QMessageBox*>(modal);
   if (box != nullptr && !box->property("answered").toBool()) {
     box->setProperty("answered", true);
     answers->texts.append(box->text());
@@ -136,10 +178,40 @@ QStringList EditorTest::Answering(const QStringList& buttons, const std::functio
   return answers->texts;
 }
 
+TSite Box(double x, double y, double w, double gx)
+{
+  return {x, y, w, GaugeBox, gx, 1};
+}
+
+TSite Diamond(double x, double y, double w)
+{
+  return {x, y, w, GaugeDiamond, 1, 1};
+}
+
 std::vector<double> Values(const std::vector<TSite>& sites)
 {
   std::vector<double> values;
   for (const TSite& s : sites)
     values.insert(values.end(), {s.x, s.y, double(s.kind), s.gx, s.gy, s.w});
   return values;
+}
+
+QString ListingInProgram(const std::string& folder, const QString& map)
+{
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(NativePath(folder));
+  TForm1 form;
+  form.show();
+  QComboBox* chooser = form.findChild<QComboBox*>("ComboBox1");
+  const int row = chooser->findText(map, Qt::MatchExactly);
+  if (row >= 0) {
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    const QModelIndex entry = list->model()->index(row, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+  }
+  const QString listing = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+  std::filesystem::current_path(here);
+  return row >= 0 ? listing : "(nicht in der Kartenauswahl: " + map + ")";
 }

@@ -10,6 +10,7 @@
 #include "editor/editor_window.h"
 #include "work_dir.h"
 
+class QLineEdit;
 class TMapArea;
 class TSitesTable;
 
@@ -19,7 +20,9 @@ protected:
 
   TMapArea* Area();
   TSitesTable* Table();
+  // The analysis panel's lines, each ended by "\n", without those they open into.
   QString AnalysisText();
+  QString Status();
   QAction* Action(const char* name);
 
   // Writes the source into the working directory and opens it.
@@ -29,15 +32,35 @@ protected:
   void DragFromTo(TPoint from, const std::vector<TPoint>& through);
   // A key pressed on the map area, which the window's shortcuts reach from there.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // The cell's editor, opened with its text selected.
+  QLineEdit* OpenCell(int row, int column);
+  QString CellText(int row, int column);
   // Types the text into the cell's editor and presses Return.
   void TypeIntoCell(int row, int column, const QString& text);
 
   // Runs the step, answering the message boxes it opens in turn with the buttons of
-  // those texts, closing any beyond them; returns the boxes' texts.
+  // those texts, closing any beyond them and any other dialog; returns the boxes' texts
+  // and the other dialogs' titles.
   QStringList Answering(const QStringList& buttons, const std::function<void()>& step);
 
   TWorkDir dir_;
   TEditorWindow window_;
 };
 
+TSite Box(double x, double y, double w = 1, double gx = 1);
+TSite Diamond(double x, double y, double w = 1);
+
 std::vector<double> Values(const std::vector<TSite>& sites);
+
+// The pixel of the map point in the map area.
+QPoint Pixel(TPoint p);
+
+// The program's window started in the folder, as the program starts there, with the map
+// picked from its chooser; the listing it then shows.
+QString ListingInProgram(const std::string& folder, const QString& map);
+
+// Texts in GoogleTest's messages as text, not as their UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+  *out << '"' << text.toStdString() << '"';
+}

@@ -16,11 +16,6 @@
 
 namespace {
 
-TSite Box(double x, double y, double w = 1)
-{
-  return {x, y, w, GaugeBox, 1, 1};
-}
-
 // Chooses the item of the menu that is open, once it is.
 void PickFromPopup(const QString& item)
 {
@@ -42,7 +37,8 @@ TEST_F(EditorTest, AClickAddsABoxOnTheGridAndUndoRemovesIt)
   ClickAt({2.1, 2.9});
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 3)}));
   EXPECT_EQ(window_.Selected(), 1);
-  EXPECT_TRUE(window_.windowTitle().startsWith("Unbenannt*"));
+  EXPECT_TRUE(window_.windowTitle().startsWith("Unbenannt[*]"));
+  EXPECT_TRUE(window_.isWindowModified());
 
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(window_.Source().sites.empty());
@@ -73,11 +69,11 @@ TEST_F(EditorTest, AWholeDragIsOneStepToUndo)
   DragFromTo({2, 2}, {{2.5, 2.2}, {3.1, 3.3}, {4.6, 5.1}});
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(4.5, 5), Box(6, 6)}));
   EXPECT_EQ(window_.Selected(), 1);
-  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  EXPECT_TRUE(window_.isWindowModified());
 
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
-  EXPECT_FALSE(window_.windowTitle().contains('*'));
+  EXPECT_FALSE(window_.isWindowModified());
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(4.5, 5), Box(6, 6)}));
 }
@@ -91,14 +87,18 @@ TEST_F(EditorTest, ArrowsMoveTheSelectedSiteOneGridStepAndDeleteRemovesIt)
   Key(Qt::Key_Up);
   Key(Qt::Key_Up);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.5)}));
+  // Arrow presses one after another are one step.
   Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.25)}));
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
+  EXPECT_FALSE(window_.isWindowModified());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.5)}));
 
   Key(Qt::Key_Delete);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2)}));
   EXPECT_EQ(Area()->accessibleDescription(), "Kein Ort gewählt");
   Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.25)}));
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.5)}));
 }
 
 TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
@@ -112,7 +112,7 @@ TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
   };
   choose("Raute");
   EXPECT_EQ(window_.Source().sites[1].kind, GaugeDiamond);
-  EXPECT_EQ(Table()->item(1, 3)->text(), "Raute");
+  EXPECT_EQ(CellText(1, 3), "Raute");
   choose("Löschen");
   EXPECT_EQ(window_.Source().sites.size(), 1u);
   Key(Qt::Key_Z, Qt::ControlModifier);
@@ -120,18 +120,43 @@ TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
 }
 
-TEST_F(EditorTest, CellsTakeTheLocalesNumbersAndRefuseOthersAsTyped)
+TEST_F(EditorTest, CellsTakeTheLocalesNumbersAndRefuseOthersWithTheReason)
 {
   OpenSites({Box(2, 2), Box(6, 6)});
   TypeIntoCell(0, 1, "2,75");
   TypeIntoCell(0, 6, "-1,5E1");
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2, -15), Box(6, 6)}));
-  EXPECT_EQ(Table()->item(0, 1)->text(), "2,75");
-  // The validator lets no letter into the cell, so "x" leaves the number as it was.
+  EXPECT_EQ(CellText(0, 1), "2,75");
+  // Text that is no number, and a number beyond the range of a double, are refused with
+  // the reason, and the old value stays; also when saving takes them.
   TypeIntoCell(1, 2, "x");
-  EXPECT_EQ(window_.Source().sites[1].y, 6);
+  EXPECT_EQ(Status(), "y von A2: „x“ ist keine Zahl wie -1,5; der alte Wert bleibt.");
+  TypeIntoCell(1, 6, "1e400");
+  EXPECT_EQ(Status(), "Gewicht von A2: „1e400“ ist zu groß für eine Zahl; der alte Wert bleibt.");
+  EXPECT_EQ(CellText(1, 6), "1");
+  QTest::keyClicks(OpenCell(1, 6), "1e400");
+  EXPECT_FALSE(window_.SaveTo("karte.ini"));
+  EXPECT_TRUE(window_.isWindowModified());
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2, -15), Box(6, 6)}));
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2.75, 2), Box(6, 6)}));
+}
+
+// The map files are Windows-1252, which has no Ω: it would be saved as "?".
+TEST_F(EditorTest, ATitleWithACharacterTheFilesLackIsRefused)
+{
+  OpenSites({Box(2, 2)});
+  auto* title = window_.findChild<QLineEdit*>("mapTitle");
+  title->setFocus();
+  title->end(false);
+  // As typed; the test library types only Latin-1.
+  title->insert(" Ω");
+  QTest::keyClick(title, Qt::Key_Return);
+  EXPECT_EQ(window_.Source().title, "Prüfkarte");
+  EXPECT_EQ(title->text(), "Prüfkarte");
+  EXPECT_EQ(Status(), "Das Zeichen „Ω“ lässt sich im Titel nicht speichern, die Karten sind in "
+                      "Windows-1252 geschrieben; der alte Titel bleibt.");
+  EXPECT_FALSE(window_.isWindowModified());
 }
 
 TEST_F(EditorTest, EveryControlHasAnAccessibleName)
@@ -145,17 +170,6 @@ TEST_F(EditorTest, EveryControlHasAnAccessibleName)
       EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
     }
   }
-}
-
-TEST_F(EditorTest, ASiteWithoutPixelsIsReportedNotDrawn)
-{
-  OpenSites({Box(2, 2)});
-  TypeIntoCell(0, 1, "1E10");
-  EXPECT_EQ(window_.Source().sites[0].x, 1e10);
-  EXPECT_EQ(window_.statusBar()->currentMessage(),
-            "Die Karte lässt sich nicht zeichnen: Ungültige Gleitkommaoperation.");
-  ClickAt({5, 5});
-  EXPECT_EQ(window_.Source().sites.size(), 2u);
 }
 
 TEST_F(EditorTest, EachLayerOfTheViewMenuCanBeSwitchedOff)

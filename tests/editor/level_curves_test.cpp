@@ -63,7 +63,7 @@ TPoint PixelCentre(int px, int py)
 TEST_P(LevelCurvesTest, MatchPointwiseEvaluation)
 {
   LoadSites(GetParam().sites);
-  const TLevelCurves curves = LevelCurves(ConstructionLines(GetParam().sites));
+  const TLevelCurves curves = LevelCurves(AnalyseMap().map);
 
   std::vector<double> f(MapAreaSize * MapAreaSize);
   double low = INFINITY;

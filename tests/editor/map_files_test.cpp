@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,28 +42,6 @@ std::vector<std::string> ShippedNames()
 
 const std::filesystem::path Built = RUN_DIR "/maps";
 
-// The program's window started in the folder, as the program starts there, with the map
-// picked from its chooser; the listing it then shows.
-QString ListingInProgram(const std::string& folder, const QString& map)
-{
-  const std::filesystem::path here = std::filesystem::current_path();
-  std::filesystem::current_path(NativePath(folder));
-  TForm1 form;
-  form.show();
-  QComboBox* chooser = form.findChild<QComboBox*>("ComboBox1");
-  const int row = chooser->findText(map, Qt::MatchExactly);
-  if (row >= 0) {
-    chooser->showPopup();
-    QAbstractItemView* list = chooser->view();
-    const QModelIndex entry = list->model()->index(row, 0);
-    list->scrollTo(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-  }
-  const QString listing = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-  std::filesystem::current_path(here);
-  return row >= 0 ? listing : "(nicht in der Kartenauswahl: " + map + ")";
-}
-
 } // namespace
 
 TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
@@ -80,7 +59,7 @@ TEST_F(EditorTest, EveryShippedSourceExportsAndSavesAsMapmakerBuildsIt)
 
     std::filesystem::create_directories("source");
     ASSERT_TRUE(window_.SaveTo("source/" + qname + ".ini"));
-    EXPECT_FALSE(window_.windowTitle().contains('*'));
+    EXPECT_FALSE(window_.isWindowModified());
     std::filesystem::create_directories("rebuilt");
     QProcess mapmaker;
     ASSERT_TRUE(RunToEnd(mapmaker, MAPMAKER_PATH, {"build", "source/" + qname + ".ini", "rebuilt"}));
@@ -123,8 +102,8 @@ TEST_F(EditorTest, ExportsSavesAndOpensInAFolderWithUmlautsAndBlanks)
   EXPECT_TRUE(window_.windowTitle().contains("Übung1")) << window_.windowTitle().toStdString();
 }
 
-// Exported into that folder beside the program's pictures, the map is found by the program
-// running there and evaluated as the shipped map of the same source.
+// Exported into that folder, with the pictures the export adds there, the map is found
+// by the program running there and evaluated as the shipped map of the same source.
 TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
 {
   const std::string folder = "Übungen für Klasse 9";
@@ -133,8 +112,6 @@ TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
   for (const std::string file : {"000.bmp", "cursor.bmp", "maps/kasten.ini", "maps/kasten.bmp", "maps/index.txt"}) {
     std::filesystem::create_directories(NativePath("shipped/maps"));
     std::filesystem::copy_file(NativePath(RUN_DIR "/" + file), NativePath("shipped/" + file));
-    if (file.find('/') == std::string::npos)
-      std::filesystem::copy_file(NativePath(RUN_DIR "/" + file), NativePath(folder + "/" + file));
   }
   const QString exported = ListingInProgram(folder, "Übung1");
   EXPECT_TRUE(exported.contains("(5,00 / 5,00) | 15,50")) << exported.toStdString();
@@ -191,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     TNameCase{{"EightWithAllKinds"}, "\xC3\x9C" "b_1-Ab9", ""},
     TNameCase{{"Empty"}, "", "Der Kartenname fehlt."},
     TNameCase{{"Nine"}, "neunzeich", "Der Kartenname „neunzeich“ hat 9 Zeichen; die Kartenauswahl des Programms nimmt höchstens 8 an."},
-    TNameCase{{"Blank"}, "a b", "Das Zeichen „ “ ist im Kartennamen nicht erlaubt"},
+    TNameCase{{"Blank"}, "a b", "Das Leerzeichen ist im Kartennamen nicht erlaubt"},
     TNameCase{{"Slash"}, "../x", "Das Zeichen „.“ ist im Kartennamen nicht erlaubt"},
     TNameCase{{"Backslash"}, "a\\b", "Das Zeichen „\\“"},
     TNameCase{{"LetterWithoutCp1252"}, "\xCE\xA9", "Das Zeichen „Ω“"},
@@ -230,7 +207,7 @@ TEST_P(UnsavedPromptTest, AsksBeforeChangesAreLost)
   OpenSites({{2, 2, 1, GaugeBox, 1, 1}});
   const std::string saved = Bytes("karte.ini");
   ClickAt({5, 5});
-  ASSERT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  ASSERT_TRUE(window_.isWindowModified());
   const QStringList asked = Answering({GetParam().button}, [&] {
     if (std::string(GetParam().action) == "close")
       window_.close();
@@ -263,7 +240,7 @@ TEST(ExportDialog, RefusesABadNameAsItIsTyped)
   EXPECT_TRUE(accept->isEnabled());
   QTest::keyClicks(name, " 2");
   EXPECT_FALSE(accept->isEnabled());
-  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Zeichen „ “"));
+  EXPECT_TRUE(dialog.findChild<QLabel*>("exportFault")->text().startsWith("Das Leerzeichen"));
   QTest::keyClick(name, Qt::Key_Backspace);
   QTest::keyClick(name, Qt::Key_Backspace);
   EXPECT_TRUE(accept->isEnabled());
@@ -274,8 +251,24 @@ TEST(ExportDialog, RefusesABadNameAsItIsTyped)
 // The program that "Im Programm ansehen" starts is the one built beside the editor.
 TEST(ProgramStart, FindsTheProgramBesideTheEditor)
 {
-  EXPECT_EQ(ProgramFile(), QFileInfo(PROGRAM_PATH).canonicalFilePath());
+  EXPECT_EQ(ProgramFile(QCoreApplication::applicationDirPath()),
+            QFileInfo(PROGRAM_PATH).canonicalFilePath());
 }
+
+#ifndef _WIN32
+// Installed, the command in bin is the launcher, which would start the program in the
+// user's data folder: the program in libexec is the one that starts in the chosen one.
+TEST(ProgramStart, FindsTheInstalledProgramBeforeTheLauncher)
+{
+  TWorkDir dir;
+  for (const char* file : {"usr/bin/vadoredizavoz", "usr/libexec/vadoredizavoz/vadoredizavoz"}) {
+    dir.Write(file, "#!/bin/sh\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+  EXPECT_EQ(ProgramFile(QString::fromStdString((dir.path() / "usr/bin").string())),
+            QFileInfo("usr/libexec/vadoredizavoz/vadoredizavoz").canonicalFilePath());
+}
+#endif
 
 TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
 {
@@ -287,5 +280,6 @@ TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
   const QStringList asked = Answering({"OK"}, [&] { EXPECT_FALSE(window_.SaveTo("karte.ini")); });
   EXPECT_EQ(asked, QStringList{"Datei karte.ini kann nicht erstellt werden."});
   EXPECT_EQ(Bytes("karte.ini"), saved);
-  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini*"));
+  EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini[*]"));
+  EXPECT_TRUE(window_.isWindowModified());
 }

@@ -13,13 +13,15 @@
 #include <QGenericPlugin>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
 
 void Report(QWidget* window, QComboBox* chooser)
 {
-  std::printf("Fenster: %s\n", qPrintable(window->windowTitle()));
+  // The title as the window shows it, its "[*]" put in place.
+  std::printf("Fenster: %s\n", qPrintable(window->windowHandle()->title()));
   for (int i = 0; chooser != nullptr && i < chooser->count(); ++i)
     std::printf("Karte: %s\n", qPrintable(chooser->itemText(i)));
   std::fflush(stdout);

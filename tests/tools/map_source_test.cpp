@@ -83,7 +83,7 @@ TEST(ReadMapSource, RefusesWhatWouldNotMakeAMap)
      "Der Wert „acht“ von A2_y ist weder eine ganze Zahl noch eine Zahl der Form 25E-1"},
     {"A1_y=-3\n", "", "Der Eintrag A1_y in [Orte] fehlt"},
     {"w2=-1\n", "", "Der Eintrag w2 in [Gewichte] fehlt"},
-    {"Titel=T\xe4ler\n", "", "Der Eintrag Titel in [Karte] fehlt"},
+    {"Titel=T\xe4ler\n", "", "Der Titel fehlt"},
     {"Anzahl=2", "Anzahl=256", "Die Zahl der Orte 256 liegt nicht zwischen 0 und 255"},
     {"Anzahl=2", "Anzahl=-1", "Die Zahl der Orte -1 liegt nicht zwischen 0 und 255"},
     {"Anzahl=2", "Anzahl=zwei", "Der Wert „zwei“ von Anzahl ist keine ganze Zahl"},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "file_size_limit.h"
 #endif
 
 #include "mapdata/file_access.h"
@@ -137,6 +139,36 @@ TEST(Mapmaker, BuildWritesTheMapOrLeavesTheOldOne)
             Header + " (1.00 / 1.00) | 3.00\n (1.00 / 2.00) | 4.00\n"
                      " (3.00 / 1.00) | 5.00\n (3.00 / 2.00) | 6.00\n"
                      "Minimum: P1 (1.00 / 1.00)\n");
+}
+
+// The description and the picture are made before either is written: a site without a
+// pixel is refused before anything is written, and a picture the disk cannot take
+// leaves the old map as it was.
+TEST(Mapmaker, BuildWritesNeitherFileWhenOneFails)
+{
+  TWorkDir dir;
+  std::filesystem::create_directory("maps");
+  std::string far = Source;
+  far.replace(far.find("A1_x=1"), 6, "A1_x=1E10");
+  dir.Write("k.ini", far);
+  const TRun refused = RunMapmaker({"build", "k.ini", "maps"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "k.ini: A1 liegt außerhalb jeder Bildzeile.\n");
+  EXPECT_FALSE(std::filesystem::exists("maps/k.ini"));
+  EXPECT_FALSE(std::filesystem::exists("maps/k.bmp"));
+#ifndef _WIN32
+  dir.Write("k.ini", Source);
+  dir.Write("maps/k.ini", "alt");
+  {
+    // Room for the description, not for the picture.
+    const TFileSizeLimit full(100000);
+    const TRun cut = RunMapmaker({"build", "k.ini", "maps"});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err, "k.ini: Datei maps/k.bmp kann nicht erstellt werden.\n");
+  }
+  EXPECT_EQ(ReadFileBytes("maps/k.ini"), "alt");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("maps"), {}), 1);
+#endif
 }
 
 // The picture font is the one the tool carries: with none of the machine's fonts to be

@@ -20,6 +20,8 @@
 #include <psapi.h>
 #else
 #include <sys/resource.h>
+
+#include "file_size_limit.h"
 #endif
 
 #include "folder_snapshot.h"
@@ -240,30 +242,6 @@ long PeakMegabytes()
   return long(counters.PeakWorkingSetSize / (1024 * 1024));
 }
 #else
-// Writes past the limit fail as on a full disk, root's too; the signal they raise
-// would end the program, so it is ignored while the limit holds.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t bytes)
-  {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, previous_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TFileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, signal_);
-  }
-  TFileSizeLimit(const TFileSizeLimit&) = delete;
-  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-  rlimit previous_{};
-  void (*signal_)(int);
-};
-
 long PeakMegabytes()
 {
   rusage usage{};

@@ -1,0 +1,135 @@
+#include "editor/edit_commands.h"
+
+TAddSite::TAddSite(TMapDocument* document, const TSite& site)
+  : QUndoCommand("Ort hinzufügen"), document_(document), site_(site)
+{
+}
+
+void TAddSite::undo()
+{
+  document_->RemoveSite(document_->Sites());
+}
+
+void TAddSite::redo()
+{
+  document_->InsertSite(document_->Sites() + 1, site_);
+}
+
+TMoveSite::TMoveSite(TMapDocument* document, int site, TPoint to, int gesture)
+  : QUndoCommand("Ort verschieben"), document_(document), site_(site),
+    from_{document->Site(site).x, document->Site(site).y}, to_(to), gesture_(gesture)
+{
+}
+
+void TMoveSite::undo()
+{
+  MoveTo(from_);
+}
+
+void TMoveSite::redo()
+{
+  MoveTo(to_);
+}
+
+int TMoveSite::id() const
+{
+  return 1;
+}
+
+bool TMoveSite::mergeWith(const QUndoCommand* other)
+{
+  const auto* move = static_cast<const TMoveSite*>(other);
+  if (move->site_ != site_ || move->gesture_ != gesture_)
+    return false;
+  to_ = move->to_;
+  // Moved back to where it began: no step at all.
+  setObsolete(to_.x == from_.x && to_.y == from_.y);
+  return true;
+}
+
+void TMoveSite::MoveTo(TPoint at)
+{
+  TSite site = document_->Site(site_);
+  site.x = at.x;
+  site.y = at.y;
+  document_->SetSite(site_, site);
+}
+
+TDeleteSite::TDeleteSite(TMapDocument* document, int site)
+  : QUndoCommand("Ort löschen"), document_(document), site_(site),
+    deleted_(document->Site(site))
+{
+}
+
+void TDeleteSite::undo()
+{
+  document_->InsertSite(site_, deleted_);
+}
+
+void TDeleteSite::redo()
+{
+  document_->RemoveSite(site_);
+}
+
+TChangeNumber::TChangeNumber(TMapDocument* document, int site, double TSite::*field,
+                             double value)
+  : QUndoCommand("Ort ändern"), document_(document), site_(site), field_(field),
+    before_(document->Site(site).*field), after_(value)
+{
+}
+
+void TChangeNumber::undo()
+{
+  Set(before_);
+}
+
+void TChangeNumber::redo()
+{
+  Set(after_);
+}
+
+void TChangeNumber::Set(double value)
+{
+  TSite site = document_->Site(site_);
+  site.*field_ = value;
+  document_->SetSite(site_, site);
+}
+
+TChangeGauge::TChangeGauge(TMapDocument* document, int site, std::int32_t kind)
+  : QUndoCommand("Gauge ändern"), document_(document), site_(site),
+    before_(document->Site(site).kind), after_(kind)
+{
+}
+
+void TChangeGauge::undo()
+{
+  Set(before_);
+}
+
+void TChangeGauge::redo()
+{
+  Set(after_);
+}
+
+void TChangeGauge::Set(std::int32_t kind)
+{
+  TSite site = document_->Site(site_);
+  site.kind = kind;
+  document_->SetSite(site_, site);
+}
+
+TChangeTitle::TChangeTitle(TMapDocument* document, std::string title)
+  : QUndoCommand("Titel ändern"), document_(document), before_(document->Source().title),
+    after_(std::move(title))
+{
+}
+
+void TChangeTitle::undo()
+{
+  document_->SetTitle(before_);
+}
+
+void TChangeTitle::redo()
+{
+  document_->SetTitle(after_);
+}

@@ -1,0 +1,67 @@
+#include "editor/map_document.h"
+
+TMapDocument::TMapDocument(QObject* parent) : QObject(parent)
+{
+  connect(&undo_, &QUndoStack::cleanChanged, this, &TMapDocument::FileChanged);
+}
+
+const TMapState& TMapDocument::State() const
+{
+  if (!state_)
+    state_ = AnalyseAndEvaluate(source_);
+  return *state_;
+}
+
+void TMapDocument::Replace(const TMapSource& source, const QString& path, bool isSource)
+{
+  // Cleared first, since clearing it may report the file of the map still here.
+  undo_.clear();
+  source_ = source;
+  path_ = path;
+  isSource_ = isSource;
+  SitesNowChanged();
+  emit FileChanged();
+}
+
+void TMapDocument::MarkSaved(const QString& path, const std::string& name)
+{
+  path_ = path;
+  isSource_ = true;
+  source_.name = name;
+  undo_.setClean();
+  emit FileChanged();
+}
+
+void TMapDocument::InsertSite(int site, const TSite& value)
+{
+  source_.sites.insert(source_.sites.begin() + (site - 1), value);
+  SitesNowChanged();
+}
+
+void TMapDocument::RemoveSite(int site)
+{
+  source_.sites.erase(source_.sites.begin() + (site - 1));
+  SitesNowChanged();
+}
+
+void TMapDocument::SetSite(int site, const TSite& value)
+{
+  source_.sites[site - 1] = value;
+  state_.reset();
+  emit SiteChanged(site);
+  emit Changed();
+}
+
+void TMapDocument::SetTitle(const std::string& title)
+{
+  source_.title = title;
+  state_.reset();
+  emit Changed();
+}
+
+void TMapDocument::SitesNowChanged()
+{
+  state_.reset();
+  emit SitesChanged();
+  emit Changed();
+}
