@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 
 cache=/var/cache/vadoredizavoz
+# Wine spells a Windows file name in the Unix locale's encoding, and a minimal system has
+# none but ASCII: in a UTF-8 locale every name a Windows user gives can be a file.
+export LC_ALL=C.UTF-8
 # Wine is the cross build's emulator; the checks take its path from here.
 WINE=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' cmake/mingw-w64.cmake)
 export WINE
