@@ -148,9 +148,9 @@ TEST(Mapmaker, BuildWritesNeitherFileWhenOneFails)
 {
   TWorkDir dir;
   std::filesystem::create_directory("maps");
-  std::string far = Source;
-  far.replace(far.find("A1_x=1"), 6, "A1_x=1E10");
-  dir.Write("k.ini", far);
+  std::string distant = Source;
+  distant.replace(distant.find("A1_x=1"), 6, "A1_x=1E10");
+  dir.Write("k.ini", distant);
   const TRun refused = RunMapmaker({"build", "k.ini", "maps"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "k.ini: A1 liegt außerhalb jeder Bildzeile.\n");
