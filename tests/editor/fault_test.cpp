@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include "editor/sites_table.h"
 #include "editor_fixture.h"
 #include "mapdata/file_access.h"
+#include "tools/map_picture.h"
+#include "ui/builtin_pictures.h"
 #include "ui/map_view.h"
 #ifndef _WIN32
 #include "file_size_limit.h"
@@ -172,8 +175,11 @@ TEST_F(EditorTest, Fault7_AnExportIntoANewFolderMakesAFolderTheProgramRunsIn)
 {
   OpenSites({Box(2, 2), Diamond(6, 5)});
   Answering({"Schließen"}, [&] { EXPECT_TRUE(window_.ExportTo("neu", "ordner")); });
-  for (const std::string file : {"000.bmp", "cursor.bmp"})
-    EXPECT_TRUE(Bytes("ordner/" + file) == Bytes(RUN_DIR "/" + file)) << file;
+  // The pictures as this system's map tool draws them: the start picture's text is
+  // rasterised by the system, so Windows' differs from the Linux-built one in build/run.
+  EXPECT_EQ(QImage("ordner/000.bmp").convertToFormat(QImage::Format_RGB32),
+            StartPicture().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(QImage("ordner/cursor.bmp").convertToFormat(QImage::Format_RGB32), BuiltInPin());
   QString listing;
   EXPECT_EQ(Answering({}, [&] { listing = ListingInProgram("ordner", "neu"); }), QStringList{});
   EXPECT_TRUE(listing.contains("(2,00 / 2,00) |")) << listing.toStdString();
