@@ -227,7 +227,7 @@ suite() {
   done
   local again
   again=$(grep -hE '\*\*\*(Failed|Timeout|Exception)' build-windows/suite.log build-windows/suite-designed-fonts.log |
-          sed 's/^.*Test *#[0-9]*: \([^ ]*\).*\*\*\*\([A-Za-z]*\).*/\1 (\2)/' || true)
+          sed 's/^.*Test *#[0-9]*: \([^ ]*\).*\*\*\*\([A-Za-z]*\).*/\1 (\2)/' | sort -u || true)
   echo "Testsuite: $(printf "%s" "$again" | grep -c . || true) Tests liefen ein zweites Mal${again:+:}"
   [ -z "$again" ] || printf '%s\n' "$again" | sed 's/^/  /'
   [ "$suite_failed" -eq 0 ]
