@@ -139,8 +139,12 @@ linux_build() {
 }
 
 # A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
-# the windows, removed at the end. It is a Windows without any font of ours: Wine would
-# see this machine's fonts through fontconfig, and an empty configuration hides them.
+# the windows, removed at the end. It is a Windows with its system fonts and none of
+# ours: Wine would see this machine's fonts through fontconfig, and an empty
+# configuration hides them; Wine's own system fonts (Tahoma, MS Sans Serif, Courier,
+# from Debian's fonts-wine) go where Windows keeps them, as Debian's Wine does not find
+# them in its data folder once fontconfig sees nothing, and a window without them draws
+# every text as empty boxes.
 wine_start() {
   WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
   export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -156,6 +160,7 @@ wine_start() {
   printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$WINEPREFIX/no-fonts.conf"
   export FONTCONFIG_FILE=$WINEPREFIX/no-fonts.conf
   "$wine" wineboot -i > /dev/null 2>&1
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   wine_separator .
   # A program that crashes ends at once, rather than waiting in Wine's debugger until its
   # test times out.
@@ -168,17 +173,19 @@ wine_end() {
   rm -rf "$WINEPREFIX"
 }
 
-# The window was designed in "MS Sans Serif" and "Courier New", which Wine lacks; the
-# tests that compare its text layout with the designed sizes run with Liberation Sans and
-# Liberation Mono, which have their metrics, answering to their names.
+# The window was designed in Windows' "MS Sans Serif" and "Courier New", whose metrics
+# Wine's fonts of those names do not have; the tests that compare its text layout with
+# the designed sizes run with Liberation Sans and Liberation Mono, which have them, as
+# the only fonts, answering to those names (a replacement yields to a font of the name).
 designed_fonts() {  # designed_fonts on|off
   local fonts=$WINEPREFIX/drive_c/windows/Fonts replacements='HKCU\Software\Wine\Fonts\Replacements'
+  rm -f "$fonts"/*
   if [ "$1" = on ]; then
     cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$fonts/"
     wine_reg "$replacements" "MS Sans Serif" "Liberation Sans"
     wine_reg "$replacements" "Courier New" "Liberation Mono"
   else
-    rm -f "$fonts"/Liberation*.ttf
+    cp /usr/share/wine/fonts/* "$fonts/"
     "$wine" reg delete "$replacements" /f > /dev/null 2>&1 || true
   fi
   "$(dirname "$wine")/wineserver" -w
