@@ -152,7 +152,8 @@ double DrawColumns(QPainter& painter, const QRectF& box, const std::vector<QStri
     const double width = (longest + 3) * advance, height = metrics.lineSpacing();
     const int columns = std::max(1, int((box.width() + 3 * advance) / width));
     const int rows = int(box.height() / height) - int(header.size());
-    const bool fits = rows >= 1 && (int(lines.size()) + rows - 1) / rows <= columns;
+    const bool fits = rows >= 1 && longest * advance <= box.width() &&
+                      (int(lines.size()) + rows - 1) / rows <= columns;
     if (!fits && size > 1)
       continue;
     painter.setFont(font);
