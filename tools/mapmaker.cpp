@@ -14,6 +14,7 @@
 #include "tools/map_writer.h"
 #include "tools/show_map.h"
 #include "tools/worksheet.h"
+#include "tools/why_here.h"
 #include "ui/builtin_pictures.h"
 #include "ui/system_locale.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 const char* const Usage =
   "Aufruf: mapmaker show NAME          Karte NAME aus maps/ auswerten wie das Programm\n"
+  "        mapmaker warum NAME X Y     Richtungsableitungen von f am Punkt (X / Y) der Karte\n"
   "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
   "        mapmaker blatt QUELLE DATEI.pdf\n"
   "                                    Arbeitsblatt der Karte (Aufgabe und Lösung) schreiben\n"
@@ -112,6 +114,7 @@ int main(int argc, char* argv[])
   const std::vector<std::string> args(words.empty() ? words.end() : words.begin() + 1,
                                       words.end());
   const bool known = (verb == "show" && args.size() == 1) ||
+                     (verb == "warum" && args.size() == 3) ||
                      ((verb == "build" || verb == "blatt") && args.size() == 2) ||
                      ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
   if (!known) {
@@ -119,10 +122,14 @@ int main(int argc, char* argv[])
     return 2;
   }
   try {
-    if (verb != "show")
+    if (verb != "show" && verb != "warum")
       return Draw(argc, argv, verb, args);
     UseSystemDecimalSeparator();
-    ShowMap(args[0], std::cout);
+    if (verb == "show")
+      ShowMap(args[0], std::cout);
+    else
+      ShowWhyHere(args[0], {LocaleFreeReal(args[1], "X"), LocaleFreeReal(args[2], "Y")},
+                  std::cout);
     return 0;
   } catch (const TFailure& failure) {
     std::cout << std::flush;
