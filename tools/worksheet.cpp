@@ -15,6 +15,7 @@
 #include "mapdata/file_access.h"
 #include "model/evaluation.h"
 #include "model/failure.h"
+#include "tools/descent_proof.h"
 #include "tools/level_picture.h"
 #include "tools/map_builder.h"
 #include "tools/map_picture.h"
@@ -245,17 +246,46 @@ void DrawTask(QPainter& painter, const TMapSource& source, const TSolution& solu
     painter.drawLine(QLineF(Margin, line, PageWidth - Margin, line));
 }
 
+// Why the first minimal candidate is a minimum: f's slope in every fundamental direction
+// there, exactly, and the verdict below them, in the box.
+void DrawProof(QPainter& painter, const QRectF& box, const TMapSource& source,
+               const TSolution& solution)
+{
+  const int j = solution.verdict.minima.number[0];
+  const TPoint x{Candidates[j].x, Candidates[j].y};
+  double y = box.top();
+  y += DrawParagraph(painter, QRectF(box.left(), y, box.width(), Dots(30)),
+                     "Beweis am Minimum P" + QString::number(j) + " " + Text(PointText(x)),
+                     SheetFont(12, true)) + Dots(4);
+  std::vector<QString> lines;
+  for (const std::string& line : ProofText(ProveAt(source.sites, x)))
+    lines.push_back(Text(line));
+  const QString verdict = lines.back();
+  lines.pop_back();
+  const std::vector<QString> header{lines.front()};
+  lines.erase(lines.begin());
+  const double room = box.bottom() - y - Dots(40);
+  y += DrawColumns(painter, QRectF(box.left(), y, box.width(), room), header, lines, 10) +
+       Dots(6);
+  // On one line, as the tool prints it, smaller where the box is narrower than the line.
+  DrawColumns(painter, QRectF(box.left(), y, box.width(), box.bottom() - y), {}, {verdict}, 10);
+}
+
 void DrawSolution(QPainter& painter, const TMapSource& source, const TSolution& solution)
 {
   double y = DrawHead(painter, "Lösung", "Lösung: " + Text(source.title));
   const double side = 1100;
   DrawMapAt(painter, QPointF(Margin, y), side, source, solution, {}, true);
-  const QRectF beside(Margin + side + Dots(16), y, TextWidth - side - Dots(16), side);
-  DrawParagraph(painter, beside,
-                "Im Bild: die Konstruktionslinien der Orte, ihre Schnittpunkte als "
-                "Kandidaten, die Höhenlinien von f mit ihren Werten und die Markierung an "
-                "jedem minimalen Kandidaten.",
-                SheetFont(10));
+  const double left = Margin + side + Dots(16);
+  QRectF beside(left, y, PageWidth - Margin - left, side);
+  beside.setTop(beside.top() +
+                DrawParagraph(painter, beside,
+                              "Im Bild: die Konstruktionslinien der Orte, ihre Schnittpunkte "
+                              "als Kandidaten, die Höhenlinien von f mit ihren Werten und die "
+                              "Markierung an jedem minimalen Kandidaten.",
+                              SheetFont(10)) + Dots(16));
+  if (solution.verdict.sign == TSumSign::Positive && solution.verdict.minima.count > 0)
+    DrawProof(painter, beside, source, solution);
   y += side + Dots(14);
 
   y = DrawHeading(painter, y, "Auswertung der Kandidaten");

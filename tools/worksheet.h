@@ -1,7 +1,8 @@
 // The worksheet ("Arbeitsblatt") a teacher hands out: a PDF of two A4 pages, the task
 // (the map with its sites and gauges, their table, the question and room to answer) and
 // its solution (the map with everything, the listing and verdict as mapmaker show
-// prints them). The map editor and mapmaker blatt both write it.
+// prints them, and the exact proof at the minimum). The map editor and mapmaker blatt
+// both write it.
 #pragma once
 
 #include <string>

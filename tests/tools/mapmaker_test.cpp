@@ -267,9 +267,20 @@ std::vector<std::string> Lines(const std::string& text)
   return lines;
 }
 
+// The value of the key in the built description, in the form it is written.
+std::string DescriptionValue(const std::string& description, const std::string& key)
+{
+  const std::size_t at = description.find("\n" + key + "=");
+  if (at == std::string::npos)
+    return "";
+  const std::size_t from = at + key.size() + 2;
+  return description.substr(from, description.find('\r', from) - from);
+}
+
 // The worksheet of the source against what the tool says of the same map built: page 1
 // holds the title, every site and the question but nothing of the solution, page 2 every
-// line that mapmaker show prints for the built map.
+// line that mapmaker show prints for the built map and, where it has a minimum, every
+// line that mapmaker warum prints at the first minimal candidate.
 void ExpectWorksheet(const std::string& source, char separator)
 {
   std::filesystem::create_directories("maps");
@@ -297,10 +308,26 @@ void ExpectWorksheet(const std::string& source, char separator)
   EXPECT_EQ(task.find('|'), std::string::npos) << task;
   EXPECT_EQ(task.find(" / "), std::string::npos) << task;
   EXPECT_EQ(task.find("Minimum:"), std::string::npos) << task;
+  EXPECT_EQ(task.find("Beweis"), std::string::npos) << task;
+  EXPECT_EQ(task.find("Richtung"), std::string::npos) << task;
 
   const std::string solution = PageWords(pdf, 2);
   EXPECT_NE(solution.find(Words(map.title)), std::string::npos) << solution;
   for (const std::string& line : Lines(show.out))
+    EXPECT_NE(solution.find(Words(line)), std::string::npos) << line;
+
+  const std::size_t minimum = show.out.find("Minimum: P");
+  if (minimum == std::string::npos)
+    return;
+  const std::string j = std::to_string(std::stoi(show.out.substr(minimum + 10)));
+  const std::string description = ReadFileBytes("maps/" + name + ".ini").value_or("");
+  const TRun why = RunMapmaker({"warum", QString::fromStdString(name),
+                                QString::fromStdString(DescriptionValue(description, "P" + j + "_x")),
+                                QString::fromStdString(DescriptionValue(description, "P" + j + "_y"))},
+                               separator);
+  ASSERT_EQ(why.status, 0) << why.err;
+  EXPECT_NE(solution.find(" Beweis am Minimum P" + j + " "), std::string::npos) << solution;
+  for (const std::string& line : Lines(why.out))
     EXPECT_NE(solution.find(Words(line)), std::string::npos) << line;
 }
 
