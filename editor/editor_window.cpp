@@ -150,7 +150,8 @@ void TEditorWindow::BuildMenus()
   add(file, "&Zufallskarte…", "actionRandom", {}, &TEditorWindow::RandomChosen);
   export_ = add(file, "In &Kartenordner übernehmen…", "actionExport",
                 {QKeySequence("Ctrl+E")}, &TEditorWindow::ExportChosen);
-  worksheet_ = add(file, "&Arbeitsblatt…", "actionWorksheet", {}, &TEditorWindow::WorksheetChosen);
+  worksheet_ =
+    add(file, "&Arbeitsblatt…", "actionWorksheet", {}, &TEditorWindow::WorksheetChosen);
   file->addSeparator();
   QAction* quit = file->addAction("&Beenden", this, &QWidget::close);
   quit->setObjectName("actionQuit");

@@ -84,14 +84,16 @@ TSolution Solve(const TMapSource& source)
   return solution;
 }
 
-// Writes the text at the top of the box in the font; returns the height it took.
-double DrawParagraph(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-                     Qt::Alignment alignment = Qt::AlignLeft)
+// Writes the text from the point on, wrapped at the width, never cut off; returns the
+// height it took.
+double DrawParagraph(QPainter& painter, QPointF at, double width, const QString& text,
+                     const QFont& font)
 {
   painter.setFont(font);
   painter.setPen(Ink);
   QRectF used;
-  painter.drawText(box, alignment | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+  painter.drawText(QRectF(at, QSizeF(width, PageHeight)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
   return used.height();
 }
 
@@ -104,7 +106,7 @@ double DrawHead(QPainter& painter, const QString& kind, const QString& title)
   const QRectF line(Margin, Margin, TextWidth, Dots(12));
   painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, QString(ProgramName) + " · " + kind);
   double y = Margin + Dots(16);
-  y += DrawParagraph(painter, QRectF(Margin, y, TextWidth, Dots(60)), title, SheetFont(20, true));
+  y += DrawParagraph(painter, QPointF(Margin, y), TextWidth, title, SheetFont(20, true));
   return y + Dots(10);
 }
 
@@ -211,14 +213,14 @@ std::vector<QString> Aligned(const std::vector<std::vector<QString>>& rows)
 
 double DrawHeading(QPainter& painter, double y, const QString& text)
 {
-  return y + DrawParagraph(painter, QRectF(Margin, y, TextWidth, Dots(30)), text,
+  return y + DrawParagraph(painter, QPointF(Margin, y), TextWidth, text,
                            SheetFont(12, true)) + Dots(4);
 }
 
 void DrawTask(QPainter& painter, const TMapSource& source, const TSolution& solution)
 {
   double y = DrawHead(painter, "Arbeitsblatt", Text(source.title));
-  y += DrawParagraph(painter, QRectF(Margin, y, TextWidth, Dots(60)),
+  y += DrawParagraph(painter, QPointF(Margin, y), TextWidth,
                      "Die Zielfunktion f(X) ist die Summe der Abstände von X zu den Orten, "
                      "jeder in der Gauge seines Ortes gemessen (Kasten oder Raute, mit den "
                      "Ausdehnungen gx und gy) und mit dessen Gewicht multipliziert.",
@@ -254,7 +256,7 @@ void DrawProof(QPainter& painter, const QRectF& box, const TMapSource& source,
   const int j = solution.verdict.minima.number[0];
   const TPoint x{Candidates[j].x, Candidates[j].y};
   double y = box.top();
-  y += DrawParagraph(painter, QRectF(box.left(), y, box.width(), Dots(30)),
+  y += DrawParagraph(painter, QPointF(box.left(), y), box.width(),
                      "Beweis am Minimum P" + QString::number(j) + " " + Text(PointText(x)),
                      SheetFont(12, true)) + Dots(4);
   std::vector<QString> lines;
@@ -278,13 +280,17 @@ void DrawSolution(QPainter& painter, const TMapSource& source, const TSolution& 
   DrawMapAt(painter, QPointF(Margin, y), side, source, solution, {}, true);
   const double left = Margin + side + Dots(16);
   QRectF beside(left, y, PageWidth - Margin - left, side);
+  const bool minimum =
+    solution.verdict.sign == TSumSign::Positive && solution.verdict.minima.count > 0;
   beside.setTop(beside.top() +
-                DrawParagraph(painter, beside,
-                              "Im Bild: die Konstruktionslinien der Orte, ihre Schnittpunkte "
-                              "als Kandidaten, die Höhenlinien von f mit ihren Werten und die "
-                              "Markierung an jedem minimalen Kandidaten.",
+                DrawParagraph(painter, beside.topLeft(), beside.width(),
+                              QString("Im Bild: die Konstruktionslinien der Orte, ihre "
+                                      "Schnittpunkte als Kandidaten und die Höhenlinien von f "
+                                      "mit ihren Werten") +
+                                (minimum ? ", die Markierung an jedem minimalen Kandidaten."
+                                         : "."),
                               SheetFont(10)) + Dots(16));
-  if (solution.verdict.sign == TSumSign::Positive && solution.verdict.minima.count > 0)
+  if (minimum)
     DrawProof(painter, beside, source, solution);
   y += side + Dots(14);
 

@@ -2,6 +2,8 @@
 // byte, and saved as a source builds to the same map; a built map opens through the
 // program's reader; the catalogue and name rules; the overwrite and unsaved prompts.
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QMenu>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -306,7 +308,16 @@ TEST_F(EditorTest, TheWorksheetIsTheOneMapmakerWrites)
 {
   ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/kasten.ini"));
   ASSERT_TRUE(Action("actionWorksheet")->isEnabled());
-  EXPECT_EQ(Action("actionWorksheet")->text(), "&Arbeitsblatt…");
+  // A menu entry's accessible name is its text without the mnemonic.
+  QMenu* file = Action("actionWorksheet")->associatedObjects().size() > 0
+                  ? qobject_cast<QMenu*>(Action("actionWorksheet")->associatedObjects().front())
+                  : nullptr;
+  ASSERT_NE(file, nullptr);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+  QStringList names;
+  for (int i = 0; i < menu->childCount(); ++i)
+    names << menu->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(names.contains("Arbeitsblatt…")) << names.join(", ").toStdString();
   EXPECT_EQ(Answering({}, [&] { Action("actionWorksheet")->trigger(); }),
             QStringList{"Arbeitsblatt speichern"});
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 0);

@@ -255,7 +255,8 @@ std::string PageWords(const std::string& pdf, int page)
 {
   const QString number = QString::number(page);
   return Words(
-    Poppler(PDFTOTEXT_PATH, {"-layout", "-f", number, "-l", number, QString::fromStdString(pdf), "-"}));
+    Poppler(PDFTOTEXT_PATH,
+            {"-layout", "-f", number, "-l", number, QString::fromStdString(pdf), "-"}));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -286,7 +287,8 @@ void ExpectWorksheet(const std::string& source, char separator)
   std::filesystem::create_directories("maps");
   const std::string name = std::filesystem::path(source).stem().string();
   const std::string pdf = name + ".pdf";
-  const TRun sheet = RunMapmaker({"blatt", QString::fromStdString(source), QString::fromStdString(pdf)}, separator);
+  const TRun sheet =
+    RunMapmaker({"blatt", QString::fromStdString(source), QString::fromStdString(pdf)}, separator);
   ASSERT_EQ(sheet.status, 0) << sheet.err;
   EXPECT_EQ(sheet.err, "");
   ASSERT_EQ(RunMapmaker({"build", QString::fromStdString(source), "maps"}).status, 0);
@@ -321,9 +323,10 @@ void ExpectWorksheet(const std::string& source, char separator)
     return;
   const std::string j = std::to_string(std::stoi(show.out.substr(minimum + 10)));
   const std::string description = ReadFileBytes("maps/" + name + ".ini").value_or("");
-  const TRun why = RunMapmaker({"warum", QString::fromStdString(name),
-                                QString::fromStdString(DescriptionValue(description, "P" + j + "_x")),
-                                QString::fromStdString(DescriptionValue(description, "P" + j + "_y"))},
+  const auto value = [&](const char* axis) {
+    return QString::fromStdString(DescriptionValue(description, "P" + j + axis));
+  };
+  const TRun why = RunMapmaker({"warum", QString::fromStdString(name), value("_x"), value("_y")},
                                separator);
   ASSERT_EQ(why.status, 0) << why.err;
   EXPECT_NE(solution.find(" Beweis am Minimum P" + j + " "), std::string::npos) << solution;
