@@ -285,9 +285,9 @@ void DrawSolution(QPainter& painter, const TMapSource& source, const TSolution& 
   beside.setTop(beside.top() +
                 DrawParagraph(painter, beside.topLeft(), beside.width(),
                               QString("Im Bild: die Konstruktionslinien der Orte, ihre "
-                                      "Schnittpunkte als Kandidaten und die Höhenlinien von f "
-                                      "mit ihren Werten") +
-                                (minimum ? ", die Markierung an jedem minimalen Kandidaten."
+                                      "Schnittpunkte als Kandidaten, die Höhenlinien von f mit "
+                                      "ihren Werten") +
+                                (minimum ? " und die Markierung an jedem minimalen Kandidaten."
                                          : "."),
                               SheetFont(10)) + Dots(16));
   if (minimum)
