@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/failure.h"
-#include "tools/exact_objective.h"
+#include "tools/intersections.h"
 #include "tools/map_source.h"
 
 namespace {
@@ -37,21 +37,14 @@ bool SameRay(const TExactDirection& a, const TExactDirection& b)
   return !AngleBefore(a, b) && !AngleBefore(b, a);
 }
 
-std::vector<TPoint> CornerDirections(const TSite& s)
-{
-  if (s.kind == GaugeBox)
-    return {{s.gx, s.gy}, {-s.gx, s.gy}, {-s.gx, -s.gy}, {s.gx, -s.gy}};
-  if (s.kind == GaugeDiamond)
-    return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  return {};
-}
-
+// The corners of the gauges lie along the construction lines, both ways.
 std::vector<TExactDirection> ExactDirections(const std::vector<TSite>& sites)
 {
   std::vector<TExactDirection> directions;
-  for (const TSite& s : sites)
-    for (TPoint d : CornerDirections(s))
-      directions.push_back(Exact(d));
+  for (const TLine& line : ConstructionLines(sites)) {
+    directions.push_back(Exact(line.direction));
+    directions.push_back(Exact({-line.direction.x, -line.direction.y}));
+  }
   // Sorted stably, the corners of one ray keep the order of their sites.
   std::stable_sort(directions.begin(), directions.end(), AngleBefore);
   directions.erase(std::unique(directions.begin(), directions.end(), SameRay), directions.end());

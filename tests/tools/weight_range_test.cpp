@@ -47,21 +47,22 @@ const TEnvelopePiece& PieceAt(const TWeightRange& range, const TRational& w)
   return range.pieces.back();
 }
 
-// The smallest rate of f far out, sum of w_i * gauge_i(d), over every direction a
-// corner of the random maps' gauges can have.
+// The rate of f far out along d, sum of w_i * gauge_i(d), with site s's weight w.
+TRational Rate(const std::vector<TSite>& sites, int s, const TRational& w, TPoint d)
+{
+  TRational rate = 0;
+  for (int i = 1; i <= int(sites.size()); ++i)
+    rate += (i == s ? w : ExactValue(sites[i - 1].w)) *
+            ExactGauge(sites[i - 1], ExactValue(d.x), ExactValue(d.y));
+  return rate;
+}
+
+// The smallest rate over every direction a corner of the random maps' gauges can have.
 TRational LowestRate(const std::vector<TSite>& sites, int s, const TRational& w)
 {
-  TRational lowest = 0;
-  bool first = true;
-  for (TPoint d : Ring()) {
-    TRational rate = 0;
-    for (int i = 1; i <= int(sites.size()); ++i)
-      rate += (i == s ? w : ExactValue(sites[i - 1].w)) *
-              ExactGauge(sites[i - 1], ExactValue(d.x), ExactValue(d.y));
-    if (first || rate < lowest)
-      lowest = rate;
-    first = false;
-  }
+  TRational lowest = Rate(sites, s, w, Ring().front());
+  for (TPoint d : Ring())
+    lowest = std::min(lowest, Rate(sites, s, w, d));
   return lowest;
 }
 
@@ -157,5 +158,6 @@ TEST(WeightRange, AgreesWithBruteForceOnRandomMaps)
     }
     EXPECT_EQ(LowestRate(sites, s, range.unboundedBelow), 0);
     EXPECT_LT(LowestRate(sites, s, range.unboundedBelow - nudge), 0);
+    EXPECT_LT(Rate(sites, s, range.unboundedBelow - nudge, range.unboundedDirection), 0);
   }
 }
