@@ -4,9 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPointF>
-#include <QRectF>
-#include <QString>
 #include <vector>
 
 #include "editor/map_state.h"
@@ -40,14 +37,3 @@ private:
   TPictureLayers layers_;
   QImage ground_;
 };
-
-// The label of a level curve: its text where it is drawn, on the curve's longest piece.
-struct TLevelLabel {
-  QString text;
-  QPointF baseline;  // where the text begins, on its baseline
-  QRectF box;        // the text's bounds there
-};
-std::vector<TLevelLabel> LevelLabels(const TLevelCurves& curves);
-
-// Each level's value in as many decimals as its step needs ("12.5" for steps of 0.5).
-std::string LevelText(double level, double step);

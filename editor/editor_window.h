@@ -30,6 +30,7 @@ public:
   bool OpenFile(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportTo(const QString& name, const QString& folder);
+  bool WorksheetTo(const QString& path);
   void MakeRandomMap(std::uint32_t seed);
 
   const TMapSource& Source() const { return document_.Source(); }
@@ -81,6 +82,7 @@ private:
   void ExportChosen();
   void RandomChosen();
   bool Export(const QString& name, const QString& folder);
+  void WorksheetChosen();
 
   TMapDocument document_;
   TSitesModel sitesModel_;
@@ -96,4 +98,5 @@ private:
   QTreeWidget* analysis_;
   std::vector<TAnalysisLine> shownAnalysis_;
   QAction* export_ = nullptr;
+  QAction* worksheet_ = nullptr;
 };

@@ -46,6 +46,17 @@ double WeightSum()
   return sum;
 }
 
+std::string WeightSumMessage(double sum)
+{
+  if (sum < 0)
+    return "Die Summe aller Gewichte ist mit " + FormatFixed(sum, 2) +
+           " kleiner als 0, somit liegt das Minima im Unendlichen.";
+  if (sum == 0)
+    return "Die Summe aller Gewichte ist gleich 0, somit kann keine Aussage "
+           "über ein Minima gegeben werden.";
+  return "";
+}
+
 TVerdict Evaluate(TLineSink& listing)
 {
   listing.Clear();
@@ -57,16 +68,12 @@ TVerdict Evaluate(TLineSink& listing)
   }
 
   TVerdict verdict{TSumSign::Positive, WeightSum(), {}, {}};
-  if (verdict.sum < 0) {
+  verdict.message = WeightSumMessage(verdict.sum);
+  if (verdict.sum < 0)
     verdict.sign = TSumSign::Negative;
-    verdict.message = "Die Summe aller Gewichte ist mit " + FormatFixed(verdict.sum, 2) +
-                      " kleiner als 0, somit liegt das Minima im Unendlichen.";
-  } else if (verdict.sum == 0) {
+  else if (verdict.sum == 0)
     verdict.sign = TSumSign::Zero;
-    verdict.message = "Die Summe aller Gewichte ist gleich 0, somit kann keine Aussage "
-                      "über ein Minima gegeben werden.";
-  } else {
+  else
     verdict.minima = MinimalCandidates();
-  }
   return verdict;
 }

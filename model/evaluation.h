@@ -49,5 +49,8 @@ TSelection MinimalCandidates();
 // double after each weight: the sum the verdict judges.
 double WeightSum();
 
+// The verdict's message for a weight sum that is negative or zero; "" for a positive one.
+std::string WeightSumMessage(double sum);
+
 // Rewrites the listing, stores each candidate's value and returns the verdict.
 TVerdict Evaluate(TLineSink& listing);

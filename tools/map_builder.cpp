@@ -20,8 +20,7 @@ std::string UnboundedFault(const std::vector<TSite>& sites, const std::vector<TL
       rate += s.w * static_cast<long double>(
                       GaugeDistance(s.kind, {0, 0}, line.direction, s.gx, s.gy));
     if (rate < 0)
-      return "Die Zielfunktion fällt in Richtung " + PointText(line.direction) +
-             " ohne Grenze, die Karte hat kein Minimum";
+      return UnboundedMessage(line.direction);
   }
   return "";
 }
@@ -51,6 +50,12 @@ std::string MinimumOutsideFault(const std::vector<TIntersection>& all)
 }
 
 } // namespace
+
+std::string UnboundedMessage(TPoint direction)
+{
+  return "Die Zielfunktion fällt in Richtung " + PointText(direction) +
+         " ohne Grenze, die Karte hat kein Minimum";
+}
 
 TMapAnalysis AnalyseMap()
 {

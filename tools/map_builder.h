@@ -33,5 +33,8 @@ struct TMapAnalysis {
 };
 TMapAnalysis AnalyseMap();
 
+// The refusal of a map whose objective falls without bound along the direction.
+std::string UnboundedMessage(TPoint direction);
+
 // The analysis' map, raising its first refusal as a TFailure.
 TBuiltMap BuildMap();
