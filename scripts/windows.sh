@@ -131,6 +131,15 @@ gtest_build() {
   exec {lock}>&-
 }
 
+# Boost's headers for the Windows build, which uses only its header-only parts (the exact
+# rationals), so Debian's headers serve both systems; the cross build looks for packages
+# only below the roots it is given, and this one holds just them.
+boost_root=$cache/boost-$(dpkg-query -W -f='${Version}' libboost-dev)
+boost_headers() {
+  mkdir -p "$boost_root/include"
+  ln -sfn /usr/include/boost "$boost_root/include/boost"
+}
+
 # The Windows build's data comes from the Linux map tool, which also gives the text the
 # Windows one is compared with.
 linux_build() {
@@ -201,7 +210,8 @@ wine_separator() {
 }
 
 windows_build() {
-  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix
+  boost_headers
+  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix VADO_BOOST_WINDOWS=$boost_root
   # Afresh each time, so that a Qt of other flags, in a folder of its own, is found.
   cmake --preset windows --fresh > /dev/null
   nice -n 19 cmake --build --preset windows
@@ -271,6 +281,8 @@ check "mapmaker.exe show gegen Linux, Punkt und Komma" \
   bash tests/windows/show_compare.sh build-tool/mapmaker build-windows/mapmaker.exe build-tool/run/maps
 check "mapmaker.exe build jeder ausgelieferten Quelle gegen Linux" \
   bash tests/windows/picture_compare.sh build-windows/mapmaker.exe data/maps build-tool/run/maps
+check "mapmaker.exe blatt jeder ausgelieferten Quelle gegen Linux" \
+  bash tests/windows/worksheet_compare.sh build-tool/mapmaker build-windows/mapmaker.exe data/maps
 check "ZIP und Installer" packages
 check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
   "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png
