@@ -50,7 +50,9 @@ std::string RationalText(const TRational& value)
   const int decimals = std::max(Factors(rest, 2), Factors(rest, 5));
   if (rest != 1 || decimals > 6)
     return p.str() + "/" + q.str();
-  const cpp_int scaled = abs(p) * pow(cpp_int(10), decimals) / q;
+  cpp_int scaled = abs(p);
+  scaled *= pow(cpp_int(10), decimals);
+  scaled /= q;
   std::string digits = scaled.str();
   if (int(digits.size()) <= decimals)
     digits.insert(0, decimals + 1 - digits.size(), '0');

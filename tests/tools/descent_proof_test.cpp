@@ -130,8 +130,9 @@ TEST(DescentProof, AgreesWithBruteForceOnRandomMaps)
         continue;
       }
       ++minima;
-      for (const TPoint r : ring)
+      for (const TPoint r : ring) {
         ASSERT_GE(ExactObjective(sites, {x.x + step * r.x, x.y + step * r.y}), fx);
+      }
       if (proof.allWeightsPositive)
         ASSERT_LE(fx, lowestVertex);
     }
