@@ -133,8 +133,9 @@ TEST(DescentProof, AgreesWithBruteForceOnRandomMaps)
       for (const TPoint r : ring) {
         ASSERT_GE(ExactObjective(sites, {x.x + step * r.x, x.y + step * r.y}), fx);
       }
-      if (proof.allWeightsPositive)
+      if (proof.allWeightsPositive) {
         ASSERT_LE(fx, lowestVertex);
+      }
     }
   }
   // Both verdicts must have been put to the test.
