@@ -6,6 +6,8 @@
 #include "tools/exact_objective.h"
 #include "tools/intersections.h"
 
+using boost::multiprecision::cpp_int;
+
 namespace {
 
 TSite Diamond(double x, double y, double w)
@@ -18,6 +20,39 @@ TSite Diamond(double x, double y, double w)
 struct TCandidateLines {
   std::vector<TRational> a, b;
 };
+
+// The same lines times a common denominator, as integers, so that a weight p/q can be
+// judged on q * A + p * B without a single fraction to reduce: exact, and fast enough for
+// a thousand weights on each of a thousand maps.
+struct TIntegerLines {
+  std::vector<cpp_int> a, b;
+};
+
+TIntegerLines IntegerLines(const TCandidateLines& lines)
+{
+  cpp_int common = 1;
+  for (const auto* values : {&lines.a, &lines.b})
+    for (const TRational& v : *values)
+      common = lcm(common, denominator(v));
+  TIntegerLines scaled;
+  for (std::size_t c = 0; c < lines.a.size(); ++c) {
+    scaled.a.push_back(numerator(TRational(lines.a[c] * common)));
+    scaled.b.push_back(numerator(TRational(lines.b[c] * common)));
+  }
+  return scaled;
+}
+
+// The index of the first lowest line at the weight p/q (q > 0), and its value q * A + p * B.
+std::pair<std::size_t, cpp_int> LowestAt(const TIntegerLines& lines, const cpp_int& p, const cpp_int& q)
+{
+  std::pair<std::size_t, cpp_int> lowest{0, q * lines.a[0] + p * lines.b[0]};
+  for (std::size_t c = 1; c < lines.a.size(); ++c) {
+    cpp_int value = q * lines.a[c] + p * lines.b[c];
+    if (value < lowest.second)
+      lowest = {c, std::move(value)};
+  }
+  return lowest;
+}
 
 TCandidateLines CandidateLines(std::vector<TSite> sites, const std::vector<TPoint>& candidates, int s)
 {
@@ -107,7 +142,7 @@ TEST(WeightRange, AgreesWithBruteForceOnRandomMaps)
 {
   std::mt19937 random(7);
   const TRational nudge(1, 1 << 20);
-  for (int map = 0; map < 50; ++map) {
+  for (int map = 0; map < 1000; ++map) {
     SCOPED_TRACE("map " + std::to_string(map));
     const std::vector<TSite> sites = RandomSites(random);
     std::vector<TPoint> candidates;
@@ -127,16 +162,28 @@ TEST(WeightRange, AgreesWithBruteForceOnRandomMaps)
       low = std::min(low, TRational(range.pieces[k].from - 1));
       high = std::max(high, TRational(range.pieces[k].from + 1));
     }
-    std::vector<TRational> weights;
-    for (int k = 0; k < 1000; ++k)
-      weights.push_back(low + (high - low) * k / 999);
-    for (std::size_t k = 1; k < range.pieces.size(); ++k)
-      weights.push_back(range.pieces[k].from);
-    for (const TRational& w : weights) {
-      const TEnvelopePiece& piece = PieceAt(range, w);
-      const TRational lowest = Lowest(lines, w);
-      ASSERT_EQ(piece.a + w * piece.b, lowest) << w;
-      ASSERT_EQ(lines.a[piece.candidate] + w * lines.b[piece.candidate], lowest) << w;
+    for (const TEnvelopePiece& piece : range.pieces) {
+      // A line that only touches the envelope at a breakpoint is no piece of it.
+      if (!piece.fromOpen && !piece.toOpen) {
+        ASSERT_LT(piece.from, piece.to);
+      }
+      ASSERT_EQ(piece.a, lines.a[piece.candidate]);
+      ASSERT_EQ(piece.b, lines.b[piece.candidate]);
+    }
+    // 1000 weights from an integer below every breakpoint to one above, as k / 999.
+    const TIntegerLines scaled = IntegerLines(lines);
+    const cpp_int from = numerator(low) / denominator(low) - 1, to = numerator(high) / denominator(high) + 1;
+    for (int k = 0; k < 1000; ++k) {
+      const cpp_int p = from * 999 + (to - from) * k;
+      const TEnvelopePiece& piece = PieceAt(range, TRational(p, 999));
+      const auto [lowest, value] = LowestAt(scaled, p, 999);
+      ASSERT_EQ(999 * scaled.a[piece.candidate] + p * scaled.b[piece.candidate], value)
+        << p << "/999, lowest is candidate " << lowest;
+    }
+    for (std::size_t k = 1; k < range.pieces.size(); ++k) {
+      const TRational& w = range.pieces[k].from;
+      ASSERT_EQ(range.pieces[k].a + w * range.pieces[k].b, Lowest(lines, w)) << w;
+      ASSERT_EQ(range.pieces[k - 1].a + w * range.pieces[k - 1].b, Lowest(lines, w)) << w;
     }
 
     const TRational lowestNow = Lowest(lines, current);
