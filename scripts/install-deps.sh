@@ -17,7 +17,7 @@ for task in "$@"; do
                       qt6-translations-l10n libgtest-dev libbenchmark-dev) ;;
     fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev clang) ;;
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
-    windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev
+    windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libboost-dev dpkg-dev
                         xz-utils patch perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine64 xvfb xauth x11-apps x11-utils xdotool netpbm fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;

@@ -43,17 +43,9 @@ std::int32_t RequiredInteger(const TIniFile& ini, std::string_view section,
   return value;
 }
 
-// Parsed once with each separator: a text with neither reads the same under both.
 double RequiredReal(const TIniFile& ini, std::string_view section, std::string_view key)
 {
-  const std::string text = Required(ini, section, key);
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double withPoint = ParseReal(text, nan, '.');
-  const double withComma = ParseReal(text, nan, ',');
-  if (std::isnan(withPoint) || std::isnan(withComma))
-    throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(key) +
-                   " ist weder eine ganze Zahl noch eine Zahl der Form 25E-1");
-  return withPoint;
+  return LocaleFreeReal(Required(ini, section, key), key);
 }
 
 void RequireNoFault(const std::string& fault)
@@ -122,6 +114,18 @@ std::string GaugeExtentFault(const std::string& key, double extent)
 std::string TitleFault(const std::string& title)
 {
   return title.find_first_not_of(" \t") == std::string::npos ? "Der Titel fehlt" : "";
+}
+
+// Parsed once with each separator: a text with neither reads the same under both.
+double LocaleFreeReal(std::string_view text, std::string_view name)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double withPoint = ParseReal(text, nan, '.');
+  const double withComma = ParseReal(text, nan, ',');
+  if (std::isnan(withPoint) || std::isnan(withComma))
+    throw TFailure("Der Wert " + Quoted(text) + " von " + std::string(name) +
+                   " ist weder eine ganze Zahl noch eine Zahl der Form 25E-1");
+  return withPoint;
 }
 
 std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)

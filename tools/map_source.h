@@ -32,6 +32,10 @@ std::string GaugeExtentFault(const std::string& key, double extent);
 std::string TitleFault(const std::string& title);
 std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 
+// A number of the sources' form, an integer or "25E-1", raising a TFailure that names
+// the value `name` when the text is of any other form.
+double LocaleFreeReal(std::string_view text, std::string_view name);
+
 // Reads the source and refuses it, raising a TFailure whose message names the first
 // fault, when the file cannot be read, the name is empty or longer than 8 characters,
 // a key is missing, a number is in any other form, there are more than 255 sites, a

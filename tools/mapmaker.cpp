@@ -13,6 +13,7 @@
 #include "tools/map_source.h"
 #include "tools/map_writer.h"
 #include "tools/show_map.h"
+#include "tools/why_here.h"
 #include "ui/builtin_pictures.h"
 #include "ui/system_locale.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 const char* const Usage =
   "Aufruf: mapmaker show NAME          Karte NAME aus maps/ auswerten wie das Programm\n"
+  "        mapmaker warum NAME X Y     Richtungsableitungen von f am Punkt (X / Y) der Karte\n"
   "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
   "        mapmaker start DATEI        Startbild (000.bmp) zeichnen\n"
   "        mapmaker pin DATEI          Bild der Stecknadel (cursor.bmp) schreiben\n"
@@ -96,6 +98,7 @@ int main(int argc, char* argv[])
   const std::vector<std::string> args(words.empty() ? words.end() : words.begin() + 1,
                                       words.end());
   const bool known = (verb == "show" && args.size() == 1) ||
+                     (verb == "warum" && args.size() == 3) ||
                      (verb == "build" && args.size() == 2) ||
                      ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
   if (!known) {
@@ -103,10 +106,14 @@ int main(int argc, char* argv[])
     return 2;
   }
   try {
-    if (verb != "show")
+    if (verb != "show" && verb != "warum")
       return Draw(argc, argv, verb, args);
     UseSystemDecimalSeparator();
-    ShowMap(args[0], std::cout);
+    if (verb == "show")
+      ShowMap(args[0], std::cout);
+    else
+      ShowWhyHere(args[0], {LocaleFreeReal(args[1], "X"), LocaleFreeReal(args[2], "Y")},
+                  std::cout);
     return 0;
   } catch (const TFailure& failure) {
     std::cout << std::flush;

@@ -34,7 +34,7 @@ struct TWeightRange {
   TPoint unboundedDirection{};
 };
 
-// The range of the weight of site `site` (1-based) over the candidates, which must not
-// be empty. Raises the first of SiteFaults as a TFailure.
+// The range of the weight of site `site` (1-based) over the candidates; without
+// candidates there are no pieces and the stay interval is every weight. Raises the first of SiteFaults as a TFailure.
 TWeightRange WeightRange(const std::vector<TSite>& sites, const std::vector<TPoint>& candidates,
                          int site);
