@@ -39,6 +39,7 @@ public:
   const TMapSource& Source() const { return document_.Source(); }
   const TMapState& State() const { return document_.State(); }
   int Selected() const { return selected_; }
+  QUndoStack* UndoStack() { return document_.UndoStack(); }
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "editor/proof_panel.h"
 
+#include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -30,8 +32,11 @@ TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
   point_->setAccessibleName("Gewählter Punkt");
   slopes_->setObjectName("proofSlopes");
   slopes_->setAccessibleName("Ableitungen in den Grundrichtungen");
-  slopes_->setHeaderLabels({"Richtung d und f'(X; d)"});
+  // ProofText pads its columns with blanks.
+  slopes_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   slopes_->setRootIsDecorated(false);
+  slopes_->header()->setAccessibleName("Spalten der Ableitungen");
+  slopes_->setHeaderLabels({QString::fromStdString(ProofText({}).front())});
   verdict_->setObjectName("proofVerdict");
   verdict_->setAccessibleName("Urteil");
   verdict_->setWordWrap(true);
@@ -58,11 +63,13 @@ void TProofPanel::ShowNone()
 void TProofPanel::Show(TPoint at, const TDescentProof& proof)
 {
   point_->setText(PointLine(at));
+  // The table's head, a line per direction, and the verdict.
   const std::vector<std::string> lines = ProofText(proof);
   slopes_->clear();
-  for (int i = 0; i + 1 < int(lines.size()); ++i) {
-    auto* item = new QTreeWidgetItem(slopes_, {QString::fromStdString(lines[i])});
-    if (i == proof.steepest) {
+  slopes_->setHeaderLabels({QString::fromStdString(lines.front())});
+  for (int k = 0; k + 2 < int(lines.size()); ++k) {
+    auto* item = new QTreeWidgetItem(slopes_, {QString::fromStdString(lines[k + 1])});
+    if (k == proof.steepest) {
       QFont font = item->font(0);
       font.setBold(true);
       item->setFont(0, font);

@@ -65,6 +65,8 @@ TWeightPanel::TWeightPanel(QWidget* parent)
   shades_->setAccessibleName("Schattierte Bereiche");
   shades_->setWordWrap(true);
   slider_->setObjectName("weightSlider");
+  // A pixel for every position, and room for the handle.
+  slider_->setMinimumWidth(MaxPositions + 30);
   value_->setObjectName("weightValue");
   value_->setAccessibleName("Gewicht");
   auto* column = new QVBoxLayout(this);

@@ -14,10 +14,25 @@ double DecimalValue(std::int64_t decimal, int exponent)
                       : double(decimal) * std::pow(10.0, exponent);
 }
 
-// The weight counted in steps of 10^exponent, by an exact power of ten.
-double InSteps(double weight, int exponent)
+// The weight counted in steps of the scale, by an exact power of ten.
+double InSteps(double weight, const TWeightScale& scale)
 {
-  return exponent < 0 ? weight * std::pow(10.0, -exponent) : weight / std::pow(10.0, exponent);
+  const double tens = scale.exponent < 0 ? weight * std::pow(10.0, -scale.exponent)
+                                         : weight / std::pow(10.0, scale.exponent);
+  return tens / scale.digit;
+}
+
+// The next step of 1, 2 and 5 times a power of ten.
+void Coarser(TWeightScale& scale)
+{
+  if (scale.digit == 1) {
+    scale.digit = 2;
+  } else if (scale.digit == 2) {
+    scale.digit = 5;
+  } else {
+    scale.digit = 1;
+    ++scale.exponent;
+  }
 }
 
 } // namespace
@@ -29,16 +44,16 @@ TWeightScale WeightScale(const std::vector<double>& shown)
   const double from = std::max(*low - margin, -MaxSweptWeight);
   const double to = std::min(*high + margin, MaxSweptWeight);
   TWeightScale scale;
-  while (InSteps(to - from, scale.exponent) > MaxPositions)
-    ++scale.exponent;
-  scale.first = std::int64_t(std::floor(InSteps(from, scale.exponent)));
-  scale.last = int(std::int64_t(std::ceil(InSteps(to, scale.exponent))) - scale.first);
+  while (InSteps(to - from, scale) > MaxPositions - 2)
+    Coarser(scale);
+  scale.first = std::int64_t(std::floor(InSteps(from, scale)));
+  scale.last = int(std::int64_t(std::ceil(InSteps(to, scale))) - scale.first);
   return scale;
 }
 
 double PositionWeight(const TWeightScale& scale, int position)
 {
-  return DecimalValue(scale.first + position, scale.exponent);
+  return DecimalValue((scale.first + position) * scale.digit, scale.exponent);
 }
 
 double FirstWeight(const TWeightScale& scale)
@@ -53,6 +68,6 @@ double LastWeight(const TWeightScale& scale)
 
 int WeightPosition(const TWeightScale& scale, double weight)
 {
-  const double steps = std::round(InSteps(weight, scale.exponent)) - double(scale.first);
+  const double steps = std::round(InSteps(weight, scale)) - double(scale.first);
   return int(std::clamp(steps, 0.0, double(scale.last)));
 }
