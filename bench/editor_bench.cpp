@@ -20,7 +20,9 @@
 #include "editor/map_area.h"
 #include "editor/map_files.h"
 #include "editor/sites_table.h"
+#include "tools/descent_proof.h"
 #include "tools/map_picture.h"
+#include "tools/weight_range.h"
 #include "ui/map_view.h"
 
 namespace {
@@ -163,6 +165,26 @@ void BM_LevelCurves(benchmark::State& state)
     benchmark::DoNotOptimize(LevelCurves(map));
 }
 BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
+
+// The exact range of A3's weight over gross's 255 candidates, which each sweep step and
+// each drag step of a selected site derives anew, and the proof at its minimum.
+void BM_WeightRange(benchmark::State& state)
+{
+  const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
+  LoadSites(sites);
+  const TBuiltMap map = AnalyseMap().map;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WeightRange(sites, map.candidates, 3));
+}
+BENCHMARK(BM_WeightRange)->Unit(benchmark::kMillisecond);
+
+void BM_ProveAt(benchmark::State& state)
+{
+  const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ProveAt(sites, {4.5, 4}));
+}
+BENCHMARK(BM_ProveAt)->Unit(benchmark::kMillisecond);
 
 // What level curves drawn from a raster would cost at the least: f at every pixel.
 void BM_ObjectiveAtEveryPixel(benchmark::State& state)

@@ -123,6 +123,7 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::ShowWeight));
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
+  connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::ShowWeight));
   connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
   connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
   connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
@@ -262,7 +263,7 @@ void TEditorWindow::Refresh()
 void TEditorWindow::Redraw()
 {
   const TMapState& state = document_.State();
-  mapArea_->Show(picture_.Draw(document_.Source(), state, layers_, selected_, ProbeMark()),
+  mapArea_->Show(picture_.Draw(document_.Source(), state, layers_, selected_, probeMark_),
                  document_.Source().sites, state.analysis.map.candidates, selected_);
 }
 
@@ -273,33 +274,33 @@ void TEditorWindow::ChoosePoint(TPoint at)
   Redraw();
 }
 
-// The sites' faults stand in the analysis; the proof needs gauges without them.
+// The sites' faults stand in the analysis; the proof needs gauges without them. The
+// mark on the map is kept with the proof shown, for redrawing it until the next change.
 void TEditorWindow::ShowProof()
 {
-  if (!probe_)
+  probeMark_.reset();
+  if (!probe_) {
     proofPanel_->ShowNone();
-  else if (!document_.State().analysis.sitesSound)
+    return;
+  }
+  probeMark_ = TProbeMark{*probe_, {}};
+  if (!document_.State().analysis.sitesSound) {
     proofPanel_->ShowWithout(*probe_, "Kein Beweis, solange Orte fehlerhaft sind (siehe "
                                       "Auswertung).");
-  else
-    proofPanel_->Show(*probe_, ProveAt(document_.Source().sites, *probe_));
-}
-
-std::optional<TProbeMark> TEditorWindow::ProbeMark() const
-{
-  if (!probe_)
-    return {};
-  TProbeMark mark{*probe_, {}};
-  if (document_.State().analysis.sitesSound) {
-    const TDescentProof proof = ProveAt(document_.Source().sites, *probe_);
-    if (proof.steepest >= 0)
-      mark.falling = proof.slopes[proof.steepest].direction;
+    return;
   }
-  return mark;
+  const TDescentProof proof = ProveAt(document_.Source().sites, *probe_);
+  proofPanel_->Show(*probe_, proof);
+  if (proof.steepest >= 0)
+    probeMark_->falling = proof.slopes[proof.steepest].direction;
 }
 
+// The exact range takes longer than a step of a gesture (16 ms on gross): while the
+// slider is dragged only the weight moves on the plot, and while a site is dragged the
+// panel is dimmed; the end of each gesture derives the range anew.
 void TEditorWindow::ShowWeight()
 {
+  weightPanel_->setEnabled(!mapArea_->Dragging());
   if (selected_ == 0) {
     weightPanel_->ShowNone();
     return;
@@ -307,6 +308,12 @@ void TEditorWindow::ShowWeight()
   const TMapState& state = document_.State();
   const std::vector<TPoint>& candidates = state.analysis.map.candidates;
   const double weight = document_.Site(selected_).w;
+  if (weightPanel_->Sweeping()) {
+    weightPanel_->ShowSweptWeight(weight);
+    return;
+  }
+  if (mapArea_->Dragging())
+    return;
   if (!state.analysis.sitesSound)
     weightPanel_->ShowWithout(selected_, weight, "Kein Bereich, solange Orte fehlerhaft "
                                                  "sind (siehe Auswertung).");

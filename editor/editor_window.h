@@ -69,7 +69,6 @@ private:
   // the map as it now is whenever they are shown.
   void ChoosePoint(TPoint at);
   void ShowProof();
-  std::optional<TProbeMark> ProbeMark() const;
   void ShowWeight();
   void SweepWeight(int site, double weight, int sweep);
 
@@ -105,6 +104,7 @@ private:
   TEditorLayers layers_;
   TEditorPicture picture_;
   std::optional<TPoint> probe_;  // the point chosen for the proof
+  std::optional<TProbeMark> probeMark_;  // its mark, with the proof shown
 
   TMapArea* mapArea_;
   QLineEdit* title_;

@@ -115,8 +115,9 @@ void TMapArea::mousePressEvent(QMouseEvent* event)
     emit EmptyClicked(MapPoint(pixel));
     return;
   }
-  dragged_ = site;
+  // Pressed before the drag begins, so that what is shown of the site at once is.
   emit SitePressed(site);
+  dragged_ = site;
 }
 
 void TMapArea::mouseMoveEvent(QMouseEvent* event)
@@ -127,8 +128,10 @@ void TMapArea::mouseMoveEvent(QMouseEvent* event)
 
 void TMapArea::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
+  if (event->button() == Qt::LeftButton && dragged_ != 0) {
     dragged_ = 0;
+    emit DragEnded();
+  }
 }
 
 void TMapArea::keyPressEvent(QKeyEvent* event)

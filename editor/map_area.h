@@ -23,6 +23,9 @@ public:
   // In probe mode every click chooses a point, as Alt+click does otherwise.
   void SetProbing(bool probing);
 
+  // A site is being dragged.
+  bool Dragging() const { return dragged_ != 0; }
+
   // The site whose disc is under the pixel, the nearest one, or 0.
   int SiteAt(QPoint pixel) const;
   // The point chosen by a click on the pixel: the candidate whose dot is under it, the
@@ -34,6 +37,7 @@ signals:
   void PointChosen(TPoint at);
   void SitePressed(int site);
   void SiteDragged(int site, TPoint at);
+  void DragEnded();
   void DeletePressed();
   void ArrowPressed(int dx, int dy);
   void KindChosen(int site, std::int32_t kind);

@@ -117,6 +117,18 @@ void TWeightPanel::ShowWithout(int site, double weight, const std::string& why)
   plot_->ShowNone();
 }
 
+bool TWeightPanel::Sweeping() const
+{
+  return slider_->isSliderDown();
+}
+
+void TWeightPanel::ShowSweptWeight(double weight)
+{
+  value_->setText("w = " + NumberText(weight));
+  stay_->setEnabled(false);
+  plot_->ShowWeight(weight);
+}
+
 // While the slider is dragged its scale stays, so that the handle stays under the mouse.
 void TWeightPanel::ShowSite(int site, double weight, const std::vector<double>& shown)
 {
@@ -125,6 +137,7 @@ void TWeightPanel::ShowSite(int site, double weight, const std::vector<double>& 
   setAccessibleName(name);
   slider_->setAccessibleName(name);
   value_->setText("w = " + NumberText(weight));
+  stay_->setEnabled(true);
   site_ = site;
   const bool sweepable = std::abs(weight) <= MaxSweptWeight;
   slider_->setEnabled(sweepable);

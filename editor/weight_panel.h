@@ -27,6 +27,12 @@ public:
   // The site and its weight, for a map without a range, and why it has none.
   void ShowWithout(int site, double weight, const std::string& why);
 
+  // The slider is being dragged. The envelope of the plot does not depend on the weight
+  // swept, so then only the weight moves on it; the interval, which does, is shown
+  // dimmed until the drag ends.
+  bool Sweeping() const;
+  void ShowSweptWeight(double weight);
+
 signals:
   // sweep numbers the slider's drags from 1; a key or a click beside the handle is a
   // step of its own, 0.

@@ -57,10 +57,13 @@ void TWeightPlot::Show(const TWeightRange& range, const std::vector<TPoint>& can
   QStringList description;
   for (const TEnvelopePiece& piece : range.pieces) {
     names_.push_back(CandidateName(candidates, piece.candidate));
-    QString from = piece.fromOpen ? QString() : QString::fromStdString(RationalText(piece.from)) + " ≤ ";
-    QString to = piece.toOpen ? QString() : " ≤ " + QString::fromStdString(RationalText(piece.to));
-    description.append(names_.back() + ((piece.fromOpen && piece.toOpen) ? " für jedes w"
-                                                                          : " für " + from + "w" + to));
+    const QString from =
+      piece.fromOpen ? QString() : QString::fromStdString(RationalText(piece.from)) + " ≤ ";
+    const QString to =
+      piece.toOpen ? QString() : " ≤ " + QString::fromStdString(RationalText(piece.to));
+    description.append(names_.back() + (piece.fromOpen && piece.toOpen
+                                          ? QString(" für jedes w")
+                                          : " für " + from + "w" + to));
   }
   setAccessibleDescription("Minimal: " + description.join("; "));
   update();
@@ -71,6 +74,12 @@ void TWeightPlot::ShowNone()
   range_.reset();
   names_.clear();
   setAccessibleDescription({});
+  update();
+}
+
+void TWeightPlot::ShowWeight(double weight)
+{
+  weight_ = weight;
   update();
 }
 
@@ -111,18 +120,23 @@ void TWeightPlot::paintEvent(QPaintEvent*)
   fLow -= pad;
   fHigh += 2 * pad;  // room for the candidates' names above the envelope
   const QRectF area = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
-  const auto x = [&](double w) { return area.left() + (w - low_) / (high_ - low_) * area.width(); };
-  const auto y = [&](double f) { return area.bottom() - (f - fLow) / (fHigh - fLow) * area.height(); };
-  const auto shade = [&](double to, const QColor& colour, const QString& tag) {
+  const auto x = [&](double w) {
+    return area.left() + (w - low_) / (high_ - low_) * area.width();
+  };
+  const auto y = [&](double f) {
+    return area.bottom() - (f - fLow) / (fHigh - fLow) * area.height();
+  };
+  // Both regions begin at the left, so their names stand one at the top, one at the foot.
+  const auto shade = [&](double to, const QColor& colour, const QString& tag, Qt::Alignment at) {
     if (to <= low_)
       return;
-    const QRectF band(QPointF(area.left(), area.top()), QPointF(x(std::min(to, high_)), area.bottom()));
+    const QRectF band(area.topLeft(), QPointF(x(std::min(to, high_)), area.bottom()));
     painter.fillRect(band, colour);
     painter.setPen(colour.darker(250));
-    painter.drawText(band.adjusted(3, 3, -3, -3), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, tag);
+    painter.drawText(band.adjusted(3, 3, -3, -3), Qt::AlignLeft | at | Qt::TextWordWrap, tag);
   };
-  shade(Value(range_->unboundedBelow), UnboundedShade, "ohne Grenze");
-  shade(Value(range_->sumNotPositiveFrom), SumShade, "Summe ≤ 0");
+  shade(Value(range_->unboundedBelow), UnboundedShade, "ohne Grenze", Qt::AlignTop);
+  shade(Value(range_->sumNotPositiveFrom), SumShade, "Summe ≤ 0", Qt::AlignBottom);
 
   painter.setPen(QPen(EnvelopeColour, 2));
   for (std::size_t i = 0; i < range_->pieces.size(); ++i) {

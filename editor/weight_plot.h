@@ -20,6 +20,8 @@ public:
   void Show(const TWeightRange& range, const std::vector<TPoint>& candidates, double low,
             double high, double weight);
   void ShowNone();
+  // Another current weight on the same envelope.
+  void ShowWeight(double weight);
 
   // The breakpoints drawn, by increasing weight.
   std::vector<TRational> Breakpoints() const;

@@ -92,7 +92,8 @@ TEST_F(EditorTest, AltClickShowsTheProofWithTheFallingDirectionAndItsArrow)
   EXPECT_EQ(window_.Source().sites.size(), 3u);
   const TDescentProof proof = ProveAt(Corner, PixelToMap(Pixel(at).x(), Pixel(at).y()));
   ASSERT_GE(proof.steepest, 0);
-  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung ")) << Verdict(window_).toStdString();
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+    << Verdict(window_).toStdString();
   const std::vector<std::string> text = ProofText(proof);
   EXPECT_EQ(Verdict(window_).toStdString(), text.back());
   auto* slopes = window_.findChild<QTreeWidget*>("proofSlopes");
@@ -120,7 +121,8 @@ TEST_F(EditorTest, AClickOnTheMinimumsCandidateProvesItAndAMoveProvesItAnew)
 
   // A15 dragged away: the same point, proved for the map as it now is.
   DragFromTo({4.5, 3.5}, {{1, 1}});
-  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung ")) << Verdict(window_).toStdString();
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+    << Verdict(window_).toStdString();
   EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,50 / 4,00)");
 }
 
@@ -170,8 +172,7 @@ TEST_F(EditorTest, ASweepOfTheWeightMovesTheMinimumAndIsOneStepToUndo)
 TEST_F(EditorTest, ThePlotsBreakpointsAreTheWeightRangesOnTheLargestMap)
 {
   ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/gross.ini"));
-  for (int site : {1, 3, 17}) {
-    window_.findChild<TSitesTable*>("sitesTable")->SelectSite(site);
+  const auto expectRangeOf = [this](int site) {
     const TWeightRange range = WeightRange(window_.Source().sites,
                                            window_.State().analysis.map.candidates, site);
     std::vector<TRational> breakpoints;
@@ -179,5 +180,14 @@ TEST_F(EditorTest, ThePlotsBreakpointsAreTheWeightRangesOnTheLargestMap)
       breakpoints.push_back(range.pieces[i].from);
     EXPECT_EQ(window_.findChild<TWeightPlot*>("weightPlot")->Breakpoints(), breakpoints)
       << "A" << site;
+  };
+  for (int site : {1, 3, 17}) {
+    window_.findChild<TSitesTable*>("sitesTable")->SelectSite(site);
+    expectRangeOf(site);
   }
+  // Derived again once a drag of the site ends, for the map it left.
+  DragFromTo({5, 5}, {{5.5, 5.5}, {6, 5.25}});
+  ASSERT_EQ(window_.Selected(), 3);
+  EXPECT_TRUE(window_.findChild<QWidget*>("weightPanel")->isEnabled());
+  expectRangeOf(3);
 }
