@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/sites_model.h"
@@ -36,19 +37,16 @@ QString StayText(const TWeightRange& range)
   return "Die minimalen Schnittpunkte bleiben minimal für " + interval + ".";
 }
 
-// The regions of the plot in the words of the program and of the map tool; the weight
-// sum's message is the program's at the plot's lowest weight.
+// The regions of the plot in the words of the program and of the map tool, also where
+// they lie beyond it; the weight sum's message is the program's at the plot's lowest
+// weight where the region reaches into the plot, else at its boundary.
 QString ShadesText(const TWeightRange& range, double low)
 {
-  QStringList lines;
-  if (low <= range.sumNotPositiveFrom.convert_to<double>())
-    lines.append("Grau, w ≤ " + Rational(range.sumNotPositiveFrom) + ": " +
-                 Text(WeightSumMessage(
-                   (ExactValue(low) - range.sumNotPositiveFrom).convert_to<double>())));
-  if (low < range.unboundedBelow.convert_to<double>())
-    lines.append("Rot, w < " + Rational(range.unboundedBelow) + ": " +
-                 Text(UnboundedMessage(range.unboundedDirection)));
-  return lines.join("\n");
+  const TRational lowest = std::min(ExactValue(low), range.sumNotPositiveFrom);
+  return "Grau, w ≤ " + Rational(range.sumNotPositiveFrom) + ": " +
+         Text(WeightSumMessage((lowest - range.sumNotPositiveFrom).convert_to<double>())) +
+         "\nRot, w < " + Rational(range.unboundedBelow) + ": " +
+         Text(UnboundedMessage(range.unboundedDirection));
 }
 
 } // namespace
@@ -99,8 +97,9 @@ void TWeightPanel::ShowNone()
 void TWeightPanel::Show(int site, double weight, const TWeightRange& range,
                         const std::vector<TPoint>& candidates)
 {
-  std::vector<double> shown{weight, range.sumNotPositiveFrom.convert_to<double>(),
-                            range.unboundedBelow.convert_to<double>()};
+  // The regions of a non-positive sum and of no lower bound often lie far below the
+  // breakpoints; the plot is scaled to these, and its legend names the regions.
+  std::vector<double> shown{weight};
   for (std::size_t i = 1; i < range.pieces.size(); ++i)
     shown.push_back(range.pieces[i].from.convert_to<double>());
   ShowSite(site, weight, shown);

@@ -147,7 +147,7 @@ TEST_F(EditorTest, ASweepOfTheWeightMovesTheMinimumAndIsOneStepToUndo)
   EXPECT_EQ(window_.findChild<QLabel*>("weightStay")->text(),
             "Die minimalen Schnittpunkte bleiben minimal für 0 ≤ w ≤ 2.");
   auto* slider = window_.findChild<QSlider*>("weightSlider");
-  const TWeightScale scale = WeightScale({1, 2, -2});
+  const TWeightScale scale = WeightScale({1, 0, 2});
   QUndoStack& steps = *window_.UndoStack();
   const int before = steps.count();
 
