@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "model/failure.h"
-#include "tools/exact_objective.h"
+#include "tools/intersections.h"
 #include "tools/map_source.h"
 
 namespace {
 
-TRational Cross(TPoint a, TPoint b)
-{
-  return ExactValue(a.x) * ExactValue(b.y) - ExactValue(a.y) * ExactValue(b.x);
-}
+// A direction with its exact coordinates, converted once.
+struct TExactDirection {
+  TPoint d;
+  TRational x, y;
+};
 
-bool SameRay(TPoint a, TPoint b)
+TExactDirection Exact(TPoint d)
 {
-  return Cross(a, b) == 0 && ExactValue(a.x) * ExactValue(b.x) + ExactValue(a.y) * ExactValue(b.y) > 0;
+  return {d, ExactValue(d.x), ExactValue(d.y)};
 }
 
 // 0 for the angles in [0, pi), 1 for those in [pi, 2 pi).
@@ -24,20 +25,46 @@ int HalfPlane(TPoint d)
   return d.y > 0 || (d.y == 0 && d.x > 0) ? 0 : 1;
 }
 
-bool AngleBefore(TPoint a, TPoint b)
+bool AngleBefore(const TExactDirection& a, const TExactDirection& b)
 {
-  if (HalfPlane(a) != HalfPlane(b))
-    return HalfPlane(a) < HalfPlane(b);
-  return Cross(a, b) > 0;
+  if (HalfPlane(a.d) != HalfPlane(b.d))
+    return HalfPlane(a.d) < HalfPlane(b.d);
+  return a.x * b.y > a.y * b.x;
 }
 
-std::vector<TPoint> CornerDirections(const TSite& s)
+bool SameRay(const TExactDirection& a, const TExactDirection& b)
 {
-  if (s.kind == GaugeBox)
-    return {{s.gx, s.gy}, {-s.gx, s.gy}, {-s.gx, -s.gy}, {s.gx, -s.gy}};
-  if (s.kind == GaugeDiamond)
-    return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  return {};
+  return !AngleBefore(a, b) && !AngleBefore(b, a);
+}
+
+// The corners of the gauges lie along the construction lines, both ways.
+std::vector<TExactDirection> ExactDirections(const std::vector<TSite>& sites)
+{
+  std::vector<TExactDirection> directions;
+  for (const TLine& line : ConstructionLines(sites)) {
+    directions.push_back(Exact(line.direction));
+    directions.push_back(Exact({-line.direction.x, -line.direction.y}));
+  }
+  // Sorted stably, the corners of one ray keep the order of their sites.
+  std::stable_sort(directions.begin(), directions.end(), AngleBefore);
+  directions.erase(std::unique(directions.begin(), directions.end(), SameRay), directions.end());
+  return directions;
+}
+
+// A site seen from X, converted once: u = X - A, the extents and the weight.
+struct TSiteFromX {
+  std::int32_t kind;
+  TRational ux, uy, gx, gy, w;
+  int larger;  // for a box, which of |ux| / gx (1) and |uy| / gy (2) is larger, 0 if equal
+};
+
+TSiteFromX FromX(const TSite& s, const TRational& px, const TRational& py)
+{
+  TSiteFromX v{s.kind, px - ExactValue(s.x), py - ExactValue(s.y), ExactValue(s.gx),
+               ExactValue(s.gy), ExactValue(s.w), 0};
+  const TRational vx = abs(v.ux) * v.gy, vy = abs(v.uy) * v.gx;
+  v.larger = vx > vy ? 1 : vy > vx ? 2 : 0;
+  return v;
 }
 
 // The one-sided derivative of |u| / g along d: the sign of u decides, and at u = 0 the
@@ -53,24 +80,17 @@ TRational AbsSlope(const TRational& u, const TRational& d, const TRational& g)
 
 // gauge'(u; d). A box's gauge is the larger of two such terms; the derivative of a
 // maximum is the largest derivative among the terms that attain it.
-TRational GaugeSlope(const TSite& s, const TRational& ux, const TRational& uy, TPoint d)
+TRational GaugeSlope(const TSiteFromX& s, const TExactDirection& d)
 {
-  const TRational gx = ExactValue(s.gx), gy = ExactValue(s.gy);
-  const TRational sx = AbsSlope(ux, ExactValue(d.x), gx);
-  const TRational sy = AbsSlope(uy, ExactValue(d.y), gy);
+  if (s.kind != GaugeBox && s.kind != GaugeDiamond)
+    return 0;
+  const TRational sx = AbsSlope(s.ux, d.x, s.gx);
+  const TRational sy = AbsSlope(s.uy, d.y, s.gy);
   if (s.kind == GaugeDiamond)
     return sx + sy;
-  if (s.kind != GaugeBox)
-    return 0;
-  const TRational vx = abs(ux) / gx, vy = abs(uy) / gy;
-  if (vx != vy)
-    return vx > vy ? sx : sy;
+  if (s.larger != 0)
+    return s.larger == 1 ? sx : sy;
   return sx > sy ? sx : sy;
-}
-
-TRational SquaredLength(TPoint d)
-{
-  return ExactValue(d.x) * ExactValue(d.x) + ExactValue(d.y) * ExactValue(d.y);
 }
 
 // Appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
@@ -89,12 +109,8 @@ std::string DirectionText(TPoint d)
 std::vector<TPoint> FundamentalDirections(const std::vector<TSite>& sites)
 {
   std::vector<TPoint> directions;
-  for (const TSite& s : sites)
-    for (TPoint d : CornerDirections(s))
-      if (std::none_of(directions.begin(), directions.end(),
-                       [d](TPoint e) { return SameRay(d, e); }))
-        directions.push_back(d);
-  std::stable_sort(directions.begin(), directions.end(), AngleBefore);
+  for (const TExactDirection& d : ExactDirections(sites))
+    directions.push_back(d.d);
   return directions;
 }
 
@@ -107,19 +123,22 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, TPoint x)
   proof.allWeightsPositive =
     std::all_of(sites.begin(), sites.end(), [](const TSite& s) { return s.w > 0; });
   const TRational px = ExactValue(x.x), py = ExactValue(x.y);
+  std::vector<TSiteFromX> seen;
+  for (const TSite& s : sites)
+    seen.push_back(FromX(s, px, py));
   TRational steepestSquare = 0;  // slope^2 / |d|^2 of the steepest falling direction
-  for (TPoint d : FundamentalDirections(sites)) {
+  for (const TExactDirection& d : ExactDirections(sites)) {
     TRational slope = 0;
-    for (const TSite& s : sites)
-      slope += ExactValue(s.w) * GaugeSlope(s, px - ExactValue(s.x), py - ExactValue(s.y), d);
+    for (const TSiteFromX& s : seen)
+      slope += s.w * GaugeSlope(s, d);
     if (slope < 0) {
-      const TRational square = slope * slope / SquaredLength(d);
+      const TRational square = slope * slope / (d.x * d.x + d.y * d.y);
       if (square > steepestSquare) {
         steepestSquare = square;
         proof.steepest = int(proof.slopes.size());
       }
     }
-    proof.slopes.push_back({d, slope});
+    proof.slopes.push_back({d.d, slope});
   }
   return proof;
 }

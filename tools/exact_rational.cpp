@@ -1,15 +1,29 @@
 #include "tools/exact_rational.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "model/number_text.h"
 
 using boost::multiprecision::cpp_int;
 
+// value = mantissa * 2^exponent with an odd integer mantissa of at most 53 bits, so the
+// fraction is reduced as built.
 TRational ExactValue(double value)
 {
-  // Boost converts a double by its binary expansion, exactly.
-  return TRational(value);
+  if (value == 0)
+    return 0;
+  int exponent = 0;
+  std::int64_t mantissa = std::int64_t(std::ldexp(std::frexp(value, &exponent), 53));
+  exponent -= 53;
+  const int zeros = std::countr_zero(std::uint64_t(mantissa));
+  mantissa >>= zeros;
+  exponent += zeros;
+  if (exponent >= 0)
+    return TRational(cpp_int(mantissa) << exponent);
+  return TRational(cpp_int(mantissa), cpp_int(1) << -exponent);
 }
 
 namespace {

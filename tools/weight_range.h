@@ -35,6 +35,7 @@ struct TWeightRange {
 };
 
 // The range of the weight of site `site` (1-based) over the candidates; without
-// candidates there are no pieces and the stay interval is every weight. Raises the first of SiteFaults as a TFailure.
+// candidates there are no pieces and the stay interval is every weight. Raises the
+// first of SiteFaults as a TFailure.
 TWeightRange WeightRange(const std::vector<TSite>& sites, const std::vector<TPoint>& candidates,
                          int site);

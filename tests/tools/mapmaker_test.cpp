@@ -116,6 +116,45 @@ TEST(Mapmaker, ShowReportsAFailureWithTheErrorBoxText)
   EXPECT_EQ(run.err, "Gleitkommadivision durch Null.\n");
 }
 
+// A wide diamond: at (1 / 0) f = x/2 + |y| falls only towards the site.
+TEST(Mapmaker, WarumPrintsTheProofWithTheLocalesSeparator)
+{
+  TWorkDir dir;
+  dir.Write("maps/k.ini", "[Orte]\nAnzahl=1\nA1_x=0\nA1_y=0\nA1_gauge=2\nA1_gauge_x=2\n"
+                          "A1_gauge_y=1\n[Gewichte]\nw1=1\n");
+  const TRun run = RunMapmaker({"warum", "k", "1", "0"}, ',');
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Richtung d   f'(X; d)\n"
+                     "(1 / 0)      0,5\n"
+                     "(0 / 1)      1\n"
+                     "(-1 / 0)     -0,5\n"
+                     "(0 / -1)     1\n"
+                     "f fällt in Richtung (-1 / 0) um 0,5 je Einheit\n");
+  EXPECT_EQ(RunMapmaker({"warum", "k", "5E-1", "0"}).out.find("(1 / 0)      0.5\n"), 22u);
+}
+
+TEST(Mapmaker, WarumRefusesBadInput)
+{
+  TWorkDir dir;
+  dir.Write("maps/k.ini", "[Orte]\nAnzahl=1\nA1_gauge=2\nA1_gauge_x=1\nA1_gauge_y=1\n");
+  dir.Write("maps/f.ini", "[Orte]\nAnzahl=1\nA1_gauge=3\nA1_gauge_x=1\nA1_gauge_y=1\n");
+  const struct { QStringList arguments; const char* err; } cases[] = {
+    {{"warum", "k", "4.5", "0"},
+     "Der Wert „4.5“ von X ist weder eine ganze Zahl noch eine Zahl der Form 25E-1.\n"},
+    {{"warum", "k", "0", "1E400"},
+     "Der Wert „1E400“ von Y ist weder eine ganze Zahl noch eine Zahl der Form 25E-1.\n"},
+    {{"warum", "fehlt", "0", "0"}, "Datei maps/fehlt.ini kann nicht geöffnet werden.\n"},
+    {{"warum", "f", "0", "0"},
+     "Die Gauge-Art A1_gauge = 3 ist weder 1 (Kasten) noch 2 (Raute)\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunMapmaker(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(Mapmaker, BuildWritesTheMapOrLeavesTheOldOne)
 {
   TWorkDir dir;
@@ -224,7 +263,8 @@ TEST(Mapmaker, PinAndIconAreTheBuiltInPictures)
 TEST(Mapmaker, WrongWordsGiveTheUsage)
 {
   for (const QStringList& arguments :
-       {QStringList{}, QStringList{"zeige", "k"}, QStringList{"build", "k.ini"}}) {
+       {QStringList{}, QStringList{"zeige", "k"}, QStringList{"build", "k.ini"},
+        QStringList{"warum", "k", "1"}}) {
     const TRun run = RunMapmaker(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("Aufruf: mapmaker show NAME", 0), 0u) << run.err;
