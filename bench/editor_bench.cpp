@@ -98,7 +98,7 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One step of a sweep of A3's weight on its slider, to the end of the repaint: the
 // weight's range, plot, proof at the minimum and all a drag step redoes. A function of
-// its own, for counting its instructions alone (--toggle-collect='*SweepStep*').
+// its own, for counting its instructions alone (--toggle-collect='*::SweepStep*').
 [[gnu::noinline]] void SweepStep(QSlider* slider, QPointF at)
 {
   QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton,
