@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "editor/editor_window.h"
-#include "editor/level_curves.h"
+#include "tools/level_curves.h"
 #include "editor/map_area.h"
 #include "editor/map_files.h"
 #include "editor/sites_table.h"

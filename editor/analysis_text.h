@@ -17,5 +17,6 @@ struct TAnalysisLine {
 };
 std::vector<TAnalysisLine> AnalysisLines(const TMapState& state);
 
-// A map is taken into a map folder only as mapmaker build would write it.
+// A map is taken into a map folder, or made a worksheet, only as mapmaker build would
+// write it.
 bool MayExport(const TMapState& state);

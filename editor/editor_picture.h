@@ -4,10 +4,8 @@
 // shown with the direction in which f falls fastest there.
 #pragma once
 
+#include <QColor>
 #include <QImage>
-#include <QPointF>
-#include <QRectF>
-#include <QString>
 #include <optional>
 #include <vector>
 
@@ -20,6 +18,9 @@ struct TProbeMark {
   TPoint at;
   std::optional<TPoint> falling;
 };
+
+// The colour of the chosen point's mark and of its arrow.
+inline const QColor ProbeColour(0, 90, 200);
 
 struct TEditorLayers {
   TPictureLayers picture;
@@ -49,17 +50,3 @@ private:
   TPictureLayers layers_;
   QImage ground_;
 };
-
-// The label of a level curve: its text where it is drawn, on the curve's longest piece.
-struct TLevelLabel {
-  QString text;
-  QPointF baseline;  // where the text begins, on its baseline
-  QRectF box;        // the text's bounds there
-};
-std::vector<TLevelLabel> LevelLabels(const TLevelCurves& curves);
-
-// The colour of the chosen point's mark and of its arrow.
-inline const QColor ProbeColour(0, 90, 200);
-
-// Each level's value in as many decimals as its step needs ("12.5" for steps of 0.5).
-std::string LevelText(double level, double step);

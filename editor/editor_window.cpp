@@ -31,6 +31,7 @@
 #include "model/failure.h"
 #include "tools/descent_proof.h"
 #include "tools/weight_range.h"
+#include "tools/worksheet.h"
 #include "ui/map_view.h"
 #include "ui/message_boxes.h"
 
@@ -167,6 +168,8 @@ void TEditorWindow::BuildMenus()
   add(file, "&Zufallskarte…", "actionRandom", {}, &TEditorWindow::RandomChosen);
   export_ = add(file, "In &Kartenordner übernehmen…", "actionExport",
                 {QKeySequence("Ctrl+E")}, &TEditorWindow::ExportChosen);
+  worksheet_ =
+    add(file, "&Arbeitsblatt…", "actionWorksheet", {}, &TEditorWindow::WorksheetChosen);
   file->addSeparator();
   QAction* quit = file->addAction("&Beenden", this, &QWidget::close);
   quit->setObjectName("actionQuit");
@@ -252,6 +255,7 @@ void TEditorWindow::Refresh()
     shownAnalysis_ = std::move(lines);
   }
   export_->setEnabled(MayExport(state));
+  worksheet_->setEnabled(MayExport(state));
   if (title_->text().toStdString() != document_.Source().title)
     title_->setText(Text(document_.Source().title));
   table_->SelectSite(selected_);
@@ -577,6 +581,30 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
         throw TFailure("Das Programm vadoredizavoz lässt sich nicht starten");
     });
   return true;
+}
+
+void TEditorWindow::WorksheetChosen()
+{
+  if (!CommitTyping() || !MayExport(document_.State()))
+    return;
+  QString path = QFileDialog::getSaveFileName(this, "Arbeitsblatt speichern",
+                                              Text(document_.Source().name) + ".pdf",
+                                              "PDF-Dateien (*.pdf)");
+  if (path.isEmpty())
+    return;
+  if (!path.endsWith(".pdf", Qt::CaseInsensitive))
+    path += ".pdf";
+  WorksheetTo(path);
+}
+
+// The worksheet is mapmaker blatt's, of the map as it is now; a map that cannot be built
+// is refused there with its first refusal.
+bool TEditorWindow::WorksheetTo(const QString& path)
+{
+  return CommitTyping() && Guard([&] {
+    WriteWorksheet(document_.Source(), path.toStdString());
+    statusBar()->showMessage("Arbeitsblatt " + QFileInfo(path).fileName() + " geschrieben");
+  });
 }
 
 void TEditorWindow::RandomChosen()

@@ -34,6 +34,7 @@ public:
   bool OpenFile(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportTo(const QString& name, const QString& folder);
+  bool WorksheetTo(const QString& path);
   void MakeRandomMap(std::uint32_t seed);
 
   const TMapSource& Source() const { return document_.Source(); }
@@ -95,6 +96,7 @@ private:
   void ExportChosen();
   void RandomChosen();
   bool Export(const QString& name, const QString& folder);
+  void WorksheetChosen();
 
   TMapDocument document_;
   TSitesModel sitesModel_;
@@ -115,4 +117,5 @@ private:
   QAction* probing_;
   TProofPanel* proofPanel_;
   TWeightPanel* weightPanel_;
+  QAction* worksheet_ = nullptr;
 };

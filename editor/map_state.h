@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "editor/level_curves.h"
+#include "tools/level_curves.h"
 #include "model/evaluation.h"
 #include "tools/map_builder.h"
 #include "tools/map_source.h"

@@ -1,26 +1,11 @@
 #include "editor/sites_model.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "editor/edit_commands.h"
+#include "tools/site_text.h"
 
 namespace {
-
-QString KindText(std::int32_t kind)
-{
-  return kind == GaugeBox ? KindNames[0] : kind == GaugeDiamond ? KindNames[1]
-                                                                : QString::number(kind);
-}
-
-// The locale's numbers without group separators, which would turn "2.5" typed under a
-// German locale into 25.
-QLocale NumberLocale()
-{
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-  return locale;
-}
 
 double TSite::*NumberField(int column)
 {
@@ -34,11 +19,6 @@ double TSite::*NumberField(int column)
 }
 
 } // namespace
-
-QString NumberText(double value)
-{
-  return NumberLocale().toString(value, 'g', QLocale::FloatingPointShortest);
-}
 
 TSitesModel::TSitesModel(TMapDocument* document, QObject* parent)
   : QAbstractTableModel(parent), document_(document)
@@ -78,10 +58,9 @@ QVariant TSitesModel::data(const QModelIndex& index, int role) const
 
 QVariant TSitesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-  const char* const names[SiteColumns] = {"Ort", "x", "y", "Gauge", "gx", "gy", "Gewicht"};
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
     return {};
-  return QString(names[section]);
+  return QString(SiteColumnNames[section]);
 }
 
 Qt::ItemFlags TSitesModel::flags(const QModelIndex& index) const

@@ -6,11 +6,11 @@
 #include <QAbstractTableModel>
 
 #include "editor/map_document.h"
+#include "tools/site_text.h"
 
 enum TSiteColumn { ColumnOrt, ColumnX, ColumnY, ColumnGauge, ColumnGx, ColumnGy, ColumnWeight,
                    SiteColumns };
-
-inline const char* const KindNames[] = {"Kasten", "Raute"};
+static_assert(std::size(SiteColumnNames) == SiteColumns);
 
 class TSitesModel : public QAbstractTableModel {
   Q_OBJECT
@@ -33,7 +33,3 @@ signals:
 private:
   TMapDocument* document_;
 };
-
-// The number as the table shows it: the shortest text that reads back as the same
-// double, with the locale's decimal separator.
-QString NumberText(double value);

@@ -14,12 +14,12 @@ for task in "$@"; do
     program) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev
                         qt6-translations-l10n) ;;
     tests) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev
-                      qt6-translations-l10n libgtest-dev libbenchmark-dev) ;;
+                      qt6-translations-l10n libgtest-dev libbenchmark-dev poppler-utils) ;;
     fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev clang) ;;
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
     windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libboost-dev dpkg-dev
                         xz-utils patch perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        wine64 xvfb xauth x11-apps x11-utils xdotool netpbm fonts-liberation nsis zip unzip
+                        wine64 fonts-wine xvfb xauth x11-apps x11-utils xdotool netpbm poppler-utils fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
   esac

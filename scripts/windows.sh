@@ -45,7 +45,7 @@ qt_flags=(
   -DFEATURE_freetype=OFF -DINPUT_freetype=no
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
   -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_systemtrayicon=OFF
   -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF
   -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
@@ -131,6 +131,15 @@ gtest_build() {
   exec {lock}>&-
 }
 
+# Boost's headers for the Windows build, which uses only its header-only parts (the exact
+# rationals), so Debian's headers serve both systems; the cross build looks for packages
+# only below the roots it is given, and this one holds just them.
+boost_root=$cache/boost-$(dpkg-query -W -f='${Version}' libboost-dev)
+boost_headers() {
+  mkdir -p "$boost_root/include"
+  ln -sfn /usr/include/boost "$boost_root/include/boost"
+}
+
 # The Windows build's data comes from the Linux map tool, which also gives the text the
 # Windows one is compared with.
 linux_build() {
@@ -139,8 +148,12 @@ linux_build() {
 }
 
 # A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
-# the windows, removed at the end. It is a Windows without any font of ours: Wine would
-# see this machine's fonts through fontconfig, and an empty configuration hides them.
+# the windows, removed at the end. It is a Windows with its system fonts and none of
+# ours: Wine would see this machine's fonts through fontconfig, and an empty
+# configuration hides them; Wine's own system fonts (Tahoma, MS Sans Serif, Courier,
+# from Debian's fonts-wine) go where Windows keeps them, as Debian's Wine does not find
+# them in its data folder once fontconfig sees nothing, and a window without them draws
+# every text as empty boxes.
 wine_start() {
   WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
   export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -156,6 +169,7 @@ wine_start() {
   printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$WINEPREFIX/no-fonts.conf"
   export FONTCONFIG_FILE=$WINEPREFIX/no-fonts.conf
   "$wine" wineboot -i > /dev/null 2>&1
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   wine_separator .
   # A program that crashes ends at once, rather than waiting in Wine's debugger until its
   # test times out.
@@ -168,17 +182,19 @@ wine_end() {
   rm -rf "$WINEPREFIX"
 }
 
-# The window was designed in "MS Sans Serif" and "Courier New", which Wine lacks; the
-# tests that compare its text layout with the designed sizes run with Liberation Sans and
-# Liberation Mono, which have their metrics, answering to their names.
+# The window was designed in Windows' "MS Sans Serif" and "Courier New", whose metrics
+# Wine's fonts of those names do not have; the tests that compare its text layout with
+# the designed sizes run with Liberation Sans and Liberation Mono, which have them, as
+# the only fonts, answering to those names (a replacement yields to a font of the name).
 designed_fonts() {  # designed_fonts on|off
   local fonts=$WINEPREFIX/drive_c/windows/Fonts replacements='HKCU\Software\Wine\Fonts\Replacements'
+  rm -f "$fonts"/*
   if [ "$1" = on ]; then
     cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-*.ttf "$fonts/"
     wine_reg "$replacements" "MS Sans Serif" "Liberation Sans"
     wine_reg "$replacements" "Courier New" "Liberation Mono"
   else
-    rm -f "$fonts"/Liberation*.ttf
+    cp /usr/share/wine/fonts/* "$fonts/"
     "$wine" reg delete "$replacements" /f > /dev/null 2>&1 || true
   fi
   "$(dirname "$wine")/wineserver" -w
@@ -194,7 +210,8 @@ wine_separator() {
 }
 
 windows_build() {
-  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix
+  boost_headers
+  export VADO_QT_WINDOWS=$qt_prefix VADO_GTEST_WINDOWS=$gtest_prefix VADO_BOOST_WINDOWS=$boost_root
   # Afresh each time, so that a Qt of other flags, in a folder of its own, is found.
   cmake --preset windows --fresh > /dev/null
   nice -n 19 cmake --build --preset windows
@@ -264,6 +281,8 @@ check "mapmaker.exe show gegen Linux, Punkt und Komma" \
   bash tests/windows/show_compare.sh build-tool/mapmaker build-windows/mapmaker.exe build-tool/run/maps
 check "mapmaker.exe build jeder ausgelieferten Quelle gegen Linux" \
   bash tests/windows/picture_compare.sh build-windows/mapmaker.exe data/maps build-tool/run/maps
+check "mapmaker.exe blatt jeder ausgelieferten Quelle gegen Linux" \
+  bash tests/windows/worksheet_compare.sh build-tool/mapmaker build-windows/mapmaker.exe data/maps
 check "ZIP und Installer" packages
 check "Fenster unter Wine und Xvfb aus dem ZIP" bash tests/windows/window_check.sh \
   "build-windows/portable/vadoredizavoz-$project_version-windows" build-windows/window-windows.png

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "mapdata/file_access.h"
 #include "model/failure.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const char* const FontFamily = "Liberation Sans";
+const char* const ListingFamily = "Liberation Mono";
 
 const QColor GridColour(228, 228, 228);
 const QColor AxisColour(80, 80, 80);
@@ -131,6 +133,47 @@ void DrawSite(QPainter& painter, const TSite& s, int site)
   DrawLabel(painter, centre, "A" + QString::number(site), SiteColour(site).darker(130));
 }
 
+QImage WhitePicture()
+{
+  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+void DrawGround(QPainter& painter, const TMapSource& source, const TBuiltMap& map,
+                const TPictureLayers& layers, const std::vector<bool>& shown)
+{
+  if (layers.grid)
+    DrawGrid(painter, GridColour);
+  DrawTitle(painter, source.title);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (layers.axes)
+    DrawAxes(painter);
+  if (layers.lines)
+    for (const TLine& line : map.lines)
+      if (shown[line.site - 1])
+        DrawLine(painter, line);
+  if (layers.figures)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      if (shown[i - 1])
+        DrawUnitFigure(painter, source.sites[i - 1], i);
+}
+
+void DrawTop(QPainter& painter, const TMapSource& source, const TBuiltMap& map,
+             const TPictureLayers& layers)
+{
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(CandidateColour);
+  if (layers.candidates)
+    for (const TPoint& p : map.candidates)
+      painter.drawEllipse(At(p), 2.5, 2.5);
+  if (layers.sites)
+    for (int i = 1; i <= int(source.sites.size()); ++i)
+      if (SiteHasPixels(source.sites[i - 1]))
+        DrawSite(painter, source.sites[i - 1], i);
+}
+
 } // namespace
 
 bool SiteHasPixels(const TSite& s)
@@ -170,6 +213,11 @@ void DrawHaloText(QPainter& painter, QPointF baseline, const QString& text, cons
     painter.drawGlyphRun(at, run);
 }
 
+QPointF PicturePoint(TPoint p)
+{
+  return QPointF(OriginColumn + p.x * PixelsPerUnit, OriginRow - p.y * PixelsPerUnit);
+}
+
 QFont PictureFont(int pixels, bool bold)
 {
   QFont font(FontFamily);
@@ -179,36 +227,38 @@ QFont PictureFont(int pixels, bool bold)
   return font;
 }
 
+QFont ListingFont(int pixels)
+{
+  QFont font(ListingFamily);
+  font.setPixelSize(pixels);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers)
+{
+  QImage picture = WhitePicture();
+  QPainter painter(&picture);
+  DrawMap(painter, source, map, layers);
+  return picture;
+}
+
+void DrawMap(QPainter& painter, const TMapSource& source, const TBuiltMap& map,
+             const TPictureLayers& layers)
 {
   std::vector<bool> shown;
   for (const TSite& s : source.sites)
     shown.push_back(SiteHasPixels(s));
-  QImage picture = MapGround(source, map, layers, shown);
-  DrawMapTop(picture, source, map, layers);
-  return picture;
+  DrawGround(painter, source, map, layers, shown);
+  DrawTop(painter, source, map, layers);
 }
 
 QImage MapGround(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers,
                  const std::vector<bool>& shown)
 {
-  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = WhitePicture();
   QPainter painter(&picture);
-  if (layers.grid)
-    DrawGrid(painter, GridColour);
-  DrawTitle(painter, source.title);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (layers.axes)
-    DrawAxes(painter);
-  if (layers.lines)
-    for (const TLine& line : map.lines)
-      if (shown[line.site - 1])
-        DrawLine(painter, line);
-  if (layers.figures)
-    for (int i = 1; i <= int(source.sites.size()); ++i)
-      if (shown[i - 1])
-        DrawUnitFigure(painter, source.sites[i - 1], i);
+  DrawGround(painter, source, map, layers, shown);
   return picture;
 }
 
@@ -231,22 +281,12 @@ void DrawMapTop(QImage& picture, const TMapSource& source, const TBuiltMap& map,
                 const TPictureLayers& layers)
 {
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(CandidateColour);
-  if (layers.candidates)
-    for (const TPoint& p : map.candidates)
-      painter.drawEllipse(At(p), 2.5, 2.5);
-  if (layers.sites)
-    for (int i = 1; i <= int(source.sites.size()); ++i)
-      if (SiteHasPixels(source.sites[i - 1]))
-        DrawSite(painter, source.sites[i - 1], i);
+  DrawTop(painter, source, map, layers);
 }
 
 QImage StartPicture()
 {
-  QImage picture(MapAreaSize, MapAreaSize, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = WhitePicture();
   QPainter painter(&picture);
   DrawGrid(painter, QColor(240, 240, 240));
   painter.setRenderHint(QPainter::Antialiasing);
@@ -296,9 +336,14 @@ void SavePicture(const QImage& picture, const std::string& path)
 
 void LoadPictureFont()
 {
-  for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+  const std::pair<const char*, const char*> fonts[] = {
+    {":/fonts/LiberationSans-Regular.ttf", FontFamily},
+    {":/fonts/LiberationSans-Bold.ttf", FontFamily},
+    {":/fonts/LiberationMono-Regular.ttf", ListingFamily},
+  };
+  for (const auto& [file, family] : fonts) {
     const int id = QFontDatabase::addApplicationFont(file);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(FontFamily))
-      throw TFailure(std::string("Die Schrift ") + FontFamily + " ist nicht ladbar (" + file + ")");
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family))
+      throw TFailure(std::string("Die Schrift ") + family + " ist nicht ladbar (" + file + ")");
   }
 }

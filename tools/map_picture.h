@@ -30,6 +30,12 @@ struct TPictureLayers {
 QImage MapPicture(const TMapSource& source, const TBuiltMap& map,
                   const TPictureLayers& layers = {});
 
+// The same picture drawn by the painter, whose coordinates are the picture's pixels: into
+// an image, or onto a PDF page in vector form. Lines reach beyond the picture, so a painter
+// on a larger page clips to it.
+void DrawMap(QPainter& painter, const TMapSource& source, const TBuiltMap& map,
+             const TPictureLayers& layers = {});
+
 // The picture in its parts, as MapPicture draws them one on the other, for the editor,
 // which keeps the ground of all sites but the one being moved: the ground (grid, title,
 // axes, and the construction lines and unit figures of the sites shown, numbered from
@@ -52,8 +58,15 @@ bool SiteHasPixels(const TSite& site);
 void DrawHaloText(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
                   const QColor& colour);
 
+// The map point in the picture, unrounded: a level curve runs between the pixels exactly
+// where f reaches its level.
+QPointF PicturePoint(TPoint p);
+
 // Liberation Sans at the size, unhinted, so that its glyphs are the same everywhere.
 QFont PictureFont(int pixels, bool bold);
+
+// Liberation Mono, the same way, for the program's listing on the worksheet.
+QFont ListingFont(int pixels);
 
 // The program's name and how to begin, on the faint grid of a map.
 QImage StartPicture();
@@ -66,7 +79,7 @@ std::string PictureBytes(const QImage& picture, const std::string& path);
 // failure when that fails.
 void SavePicture(const QImage& picture, const std::string& path);
 
-// Makes the Liberation Sans the programs carry known to the running QGuiApplication,
+// Makes the Liberation Sans and Mono the programs carry known to the running QGuiApplication,
 // whatever fonts the machine has; raises a TFailure when that fails, rather than draw
 // with whatever font would stand in for it.
 void LoadPictureFont();

@@ -13,6 +13,7 @@
 #include "tools/map_source.h"
 #include "tools/map_writer.h"
 #include "tools/show_map.h"
+#include "tools/worksheet.h"
 #include "tools/why_here.h"
 #include "ui/builtin_pictures.h"
 #include "ui/system_locale.h"
@@ -27,6 +28,8 @@ const char* const Usage =
   "Aufruf: mapmaker show NAME          Karte NAME aus maps/ auswerten wie das Programm\n"
   "        mapmaker warum NAME X Y     Richtungsableitungen von f am Punkt (X / Y) der Karte\n"
   "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
+  "        mapmaker blatt QUELLE DATEI.pdf\n"
+  "                                    Arbeitsblatt der Karte (Aufgabe und Lösung) schreiben\n"
   "        mapmaker start DATEI        Startbild (000.bmp) zeichnen\n"
   "        mapmaker pin DATEI          Bild der Stecknadel (cursor.bmp) schreiben\n"
   "        mapmaker icon DATEI         Fenstersymbol schreiben\n";
@@ -40,6 +43,17 @@ void Build(const std::string& sourcePath, const std::string& outDir)
     for (const std::string& warning : map.warnings)
       std::cerr << sourcePath << ": Warnung: " << ErrorBoxText(warning) << '\n';
     WriteMap(source, map, outDir);
+  } catch (const TFailure& failure) {
+    throw TFailure(sourcePath + ": " + failure.what());
+  }
+}
+
+// The worksheet's numbers have the separator of the user's locale, as show prints them.
+void Sheet(const std::string& sourcePath, const std::string& pdfPath)
+{
+  UseSystemDecimalSeparator();
+  try {
+    WriteWorksheet(ReadMapSource(sourcePath), pdfPath);
   } catch (const TFailure& failure) {
     throw TFailure(sourcePath + ": " + failure.what());
   }
@@ -70,6 +84,8 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
   LoadPictureFont();
   if (verb == "build")
     Build(args[0], args[1]);
+  else if (verb == "blatt")
+    Sheet(args[0], args[1]);
   else if (verb == "start")
     SavePicture(StartPicture(), args[0]);
   else if (verb == "pin")
@@ -99,7 +115,7 @@ int main(int argc, char* argv[])
                                       words.end());
   const bool known = (verb == "show" && args.size() == 1) ||
                      (verb == "warum" && args.size() == 3) ||
-                     (verb == "build" && args.size() == 2) ||
+                     ((verb == "build" || verb == "blatt") && args.size() == 2) ||
                      ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
   if (!known) {
     std::cerr << Usage;

@@ -1,7 +1,6 @@
 #include "tools/show_map.h"
 
 #include "mapdata/map_file.h"
-#include "model/evaluation.h"
 #include "model/number_text.h"
 
 namespace {
@@ -26,12 +25,19 @@ void ShowMap(std::string_view name, std::ostream& out)
   ReadMapFile(name);
   TStreamSink listing(out);
   const TVerdict verdict = Evaluate(listing);
-  if (verdict.sign != TSumSign::Positive) {
-    out << verdict.message << '\n';
-    return;
-  }
+  for (const std::string& line : VerdictLines(verdict))
+    out << line << '\n';
+}
+
+std::vector<std::string> VerdictLines(const TVerdict& verdict)
+{
+  if (verdict.sign != TSumSign::Positive)
+    return {verdict.message};
+  std::vector<std::string> lines;
   for (int k = 0; k < verdict.minima.count; ++k) {
     const int j = verdict.minima.number[k];
-    out << "Minimum: P" << j << ' ' << PointText({Candidates[j].x, Candidates[j].y}) << '\n';
+    lines.push_back("Minimum: P" + std::to_string(j) + ' ' +
+                    PointText({Candidates[j].x, Candidates[j].y}));
   }
+  return lines;
 }

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "editor/editor_picture.h"
+#include "tools/level_picture.h"
 #include "editor/export_dialog.h"
 #include "editor/map_area.h"
 #include "editor/sites_table.h"

@@ -2,6 +2,8 @@
 // byte, and saved as a source builds to the same map; a built map opens through the
 // program's reader; the catalogue and name rules; the overwrite and unsaved prompts.
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QMenu>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include "mapdata/text_lines.h"
 #include "named_case.h"
 #include "program_run.h"
+#include "tools/worksheet.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -282,4 +285,64 @@ TEST_F(EditorTest, AFailedSaveLeavesTheFileAsItWas)
   EXPECT_EQ(Bytes("karte.ini"), saved);
   EXPECT_TRUE(window_.windowTitle().startsWith("karte.ini[*]"));
   EXPECT_TRUE(window_.isWindowModified());
+}
+
+namespace {
+
+std::string PageText(const QString& pdf, int page)
+{
+  QProcess process;
+  const QString number = QString::number(page);
+  if (!RunToEnd(process, PDFTOTEXT_PATH, {"-layout", "-f", number, "-l", number, pdf, "-"},
+                QIODevice::ReadOnly | QIODevice::Text))
+    return "(pdftotext: " + pdf.toStdString() + ")";
+  return process.readAllStandardOutput().toStdString();
+}
+
+} // namespace
+
+// "Arbeitsblatt…" asks where to save and writes the worksheet mapmaker blatt writes (the
+// same function, here under the tests' decimal comma) of the map as it is now, a value
+// just typed included.
+TEST_F(EditorTest, TheWorksheetIsTheOneMapmakerWrites)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/kasten.ini"));
+  ASSERT_TRUE(Action("actionWorksheet")->isEnabled());
+  // A menu entry's accessible name is its text without the mnemonic.
+  QMenu* file = Action("actionWorksheet")->associatedObjects().size() > 0
+                  ? qobject_cast<QMenu*>(Action("actionWorksheet")->associatedObjects().front())
+                  : nullptr;
+  ASSERT_NE(file, nullptr);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+  QStringList names;
+  for (int i = 0; i < menu->childCount(); ++i)
+    names << menu->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(names.contains("Arbeitsblatt…")) << names.join(", ").toStdString();
+  EXPECT_EQ(Answering({}, [&] { Action("actionWorksheet")->trigger(); }),
+            QStringList{"Arbeitsblatt speichern"});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 0);
+
+  OpenCell(0, 6)->setText("3");
+  ASSERT_TRUE(window_.WorksheetTo("blatt.pdf"));
+  EXPECT_EQ(Status(), "Arbeitsblatt blatt.pdf geschrieben");
+  ASSERT_TRUE(window_.SaveTo("kasten.ini"));
+  WriteWorksheet(ReadMapSource("kasten.ini"), "tool.pdf");
+  for (int page : {1, 2})
+    EXPECT_EQ(PageText("blatt.pdf", page), PageText("tool.pdf", page)) << page;
+  EXPECT_NE(PageText("blatt.pdf", 2).find("Minimum: P6 (5,00 / 5,00)"), std::string::npos);
+}
+
+// While mapmaker build refuses the map, the entry is disabled, and the step behind it
+// gives the refusal and writes nothing.
+TEST_F(EditorTest, AMapThatCannotBeBuiltGivesNoWorksheet)
+{
+  OpenSites({Box(3, 3, 1.5), Diamond(6, 6, -1)});
+  EXPECT_FALSE(Action("actionWorksheet")->isEnabled());
+  const QStringList asked =
+    Answering({"OK"}, [&] { EXPECT_FALSE(window_.WorksheetTo("blatt.pdf")); });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith("Die Zielfunktion fällt in Richtung")) << asked[0].toStdString();
+  EXPECT_FALSE(std::filesystem::exists("blatt.pdf"));
+  TypeIntoCell(1, 6, "1");
+  EXPECT_TRUE(Action("actionWorksheet")->isEnabled());
 }

@@ -11,6 +11,7 @@
 
 #include "mapdata/file_access.h"
 #include "program_run.h"
+#include "tools/map_source.h"
 #include "ui/builtin_pictures.h"
 #include "work_dir.h"
 
@@ -264,9 +265,171 @@ TEST(Mapmaker, WrongWordsGiveTheUsage)
 {
   for (const QStringList& arguments :
        {QStringList{}, QStringList{"zeige", "k"}, QStringList{"build", "k.ini"},
-        QStringList{"warum", "k", "1"}}) {
+        QStringList{"warum", "k", "1"}, QStringList{"blatt", "k.ini"}}) {
     const TRun run = RunMapmaker(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("Aufruf: mapmaker show NAME", 0), 0u) << run.err;
   }
+}
+
+namespace {
+
+// The output of one of poppler's tools on the file, "" when it fails.
+std::string Poppler(const QString& tool, const QStringList& arguments)
+{
+  QProcess process;
+  if (!RunToEnd(process, tool, arguments, QIODevice::ReadOnly | QIODevice::Text))
+    return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
+// The text of one page, each run of blanks and line ends one blank, with one at each
+// end, so that a line is found as " " + its words + " ".
+std::string Words(const std::string& text)
+{
+  return (" " + QString::fromStdString(text).simplified() + " ").toStdString();
+}
+
+std::string PageWords(const std::string& pdf, int page)
+{
+  const QString number = QString::number(page);
+  return Words(
+    Poppler(PDFTOTEXT_PATH,
+            {"-layout", "-f", number, "-l", number, QString::fromStdString(pdf), "-"}));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    lines.push_back(text.substr(from, end - from));
+  return lines;
+}
+
+// The value of the key in the built description, in the form it is written.
+std::string DescriptionValue(const std::string& description, const std::string& key)
+{
+  const std::size_t at = description.find("\n" + key + "=");
+  if (at == std::string::npos)
+    return "";
+  const std::size_t from = at + key.size() + 2;
+  return description.substr(from, description.find('\r', from) - from);
+}
+
+// The worksheet of the source against what the tool says of the same map built: page 1
+// holds the title, every site and the question but nothing of the solution, page 2 every
+// line that mapmaker show prints for the built map and, where it has a minimum, every
+// line that mapmaker warum prints at the first minimal candidate.
+void ExpectWorksheet(const std::string& source, char separator)
+{
+  std::filesystem::create_directories("maps");
+  const std::string name = std::filesystem::path(source).stem().string();
+  const std::string pdf = name + ".pdf";
+  const TRun sheet =
+    RunMapmaker({"blatt", QString::fromStdString(source), QString::fromStdString(pdf)}, separator);
+  ASSERT_EQ(sheet.status, 0) << sheet.err;
+  EXPECT_EQ(sheet.err, "");
+  ASSERT_EQ(RunMapmaker({"build", QString::fromStdString(source), "maps"}).status, 0);
+  const TRun show = RunMapmaker({"show", QString::fromStdString(name)}, separator);
+  ASSERT_EQ(show.status, 0);
+
+  const TMapSource map = ReadMapSource(source);
+  const std::string info = Poppler(PDFINFO_PATH, {QString::fromStdString(pdf)});
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           " + map.title + "\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         Vadoredizavoz\n"), std::string::npos) << info;
+
+  const std::string task = PageWords(pdf, 1);
+  EXPECT_NE(task.find(Words(map.title)), std::string::npos) << task;
+  EXPECT_NE(task.find(" Wo liegt das Minimum von f? Begründen Sie. "), std::string::npos) << task;
+  for (int i = 1; i <= int(map.sites.size()); ++i)
+    EXPECT_NE(task.find(" A" + std::to_string(i) + " "), std::string::npos) << i << task;
+  // No line of the listing, no candidate's point and no minimum.
+  EXPECT_EQ(task.find('|'), std::string::npos) << task;
+  EXPECT_EQ(task.find(" / "), std::string::npos) << task;
+  EXPECT_EQ(task.find("Minimum:"), std::string::npos) << task;
+  EXPECT_EQ(task.find("Beweis"), std::string::npos) << task;
+  EXPECT_EQ(task.find("Richtung"), std::string::npos) << task;
+
+  const std::string solution = PageWords(pdf, 2);
+  EXPECT_NE(solution.find(Words(map.title)), std::string::npos) << solution;
+  for (const std::string& line : Lines(show.out))
+    EXPECT_NE(solution.find(Words(line)), std::string::npos) << line;
+
+  const std::size_t minimum = show.out.find("Minimum: P");
+  if (minimum == std::string::npos)
+    return;
+  const std::string j = std::to_string(std::stoi(show.out.substr(minimum + 10)));
+  const std::string description = ReadFileBytes("maps/" + name + ".ini").value_or("");
+  const auto value = [&](const char* axis) {
+    return QString::fromStdString(DescriptionValue(description, "P" + j + axis));
+  };
+  const TRun why = RunMapmaker({"warum", QString::fromStdString(name), value("_x"), value("_y")},
+                               separator);
+  ASSERT_EQ(why.status, 0) << why.err;
+  EXPECT_NE(solution.find(" Beweis am Minimum P" + j + " "), std::string::npos) << solution;
+  for (const std::string& line : Lines(why.out))
+    EXPECT_NE(solution.find(Words(line)), std::string::npos) << line;
+}
+
+} // namespace
+
+TEST(Mapmaker, BlattWritesTheTaskAndTheSolutionOfEveryShippedMap)
+{
+  TWorkDir dir;
+  const std::optional<std::string> catalogue = ReadFileBytes(DATA_MAPS "/index.txt");
+  ASSERT_TRUE(catalogue);
+  for (std::string name : Lines(*catalogue)) {
+    name.erase(name.find_last_not_of('\r') + 1);
+    SCOPED_TRACE(name);
+    ExpectWorksheet(DATA_MAPS "/" + name + ".ini", '.');
+  }
+}
+
+TEST(Mapmaker, BlattPrintsTheNumbersWithTheLocalesSeparator)
+{
+  TWorkDir dir;
+  dir.Write("k.ini", Source);
+  ExpectWorksheet("k.ini", ',');
+  EXPECT_NE(PageWords("k.pdf", 2).find(" Minimum: P1 (1,00 / 1,00) "), std::string::npos);
+}
+
+// A source that cannot be built gets the refusal mapmaker build gives it, and the file
+// named stays as it was; one that cannot be written is never left half written.
+TEST(Mapmaker, BlattRefusesWhatBuildRefusesAndWritesNothing)
+{
+  TWorkDir dir;
+  std::filesystem::create_directory("maps");
+  std::string kind = Source;
+  kind.replace(kind.find("A2_gauge=2"), 10, "A2_gauge=5");
+  std::string outside = Source;
+  outside.replace(outside.find("w2=1"), 4, "w2=3");
+  outside.replace(outside.find("A2_x=3"), 6, "A2_x=12");
+  for (const std::string& refused : {kind, outside}) {
+    dir.Write("q.ini", refused);
+    dir.Write("alt.pdf", "alt");
+    const TRun sheet = RunMapmaker({"blatt", "q.ini", "alt.pdf"});
+    const TRun build = RunMapmaker({"build", "q.ini", "maps"});
+    EXPECT_EQ(sheet.status, 1);
+    EXPECT_EQ(build.status, 1);
+    EXPECT_EQ(sheet.err, build.err);
+    EXPECT_EQ(ReadFileBytes("alt.pdf"), "alt");
+    EXPECT_EQ(RunMapmaker({"blatt", "q.ini", "neu.pdf"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists("neu.pdf"));
+  }
+  dir.Write("k.ini", Source);
+  std::filesystem::create_directory("ordner.pdf");
+  const TRun folder = RunMapmaker({"blatt", "k.ini", "ordner.pdf"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "k.ini: Datei ordner.pdf kann nicht erstellt werden.\n");
+  EXPECT_TRUE(std::filesystem::is_directory("ordner.pdf"));
+#ifndef _WIN32
+  dir.Write("alt.pdf", "alt");
+  {
+    const TFileSizeLimit full(1000);
+    EXPECT_EQ(RunMapmaker({"blatt", "k.ini", "alt.pdf"}).status, 1);
+  }
+  EXPECT_EQ(ReadFileBytes("alt.pdf"), "alt");
+#endif
 }

@@ -160,6 +160,36 @@ TEST_F(Window, NamesEachBoxByItsLabel)
   }
 }
 
+// Every text the window shows has glyphs in the font it is drawn in: on a system that
+// finds no font for it, each character would be drawn as an empty box.
+TEST_F(Window, FindsAFontForEveryTextItShows)
+{
+  WriteStandardFiles();
+  Start();
+  const struct {
+    const char* name;
+    QString text;
+  } texts[] = {
+    {"Label3", "Karte wählen:"},
+    {"Label1", "Aktueller Cursor:"},
+    {"Label2", "Schnittpunkte:"},
+    {"Label4", "Gewichte:"},
+    {"Button1", "Übernehmen"},
+    {"Button2", "Zurücksetzen"},
+    {"Memo1", Header.join("") + "0123456789.,()/"},
+    {"Memo2", "[Gewichte] w=0123456789.,-"},
+    {"Edit1", "(0123456789.,/) | f(X)"},
+  };
+  for (const auto& shown : texts) {
+    SCOPED_TRACE(shown.name);
+    auto* widget = form->findChild<QWidget*>(shown.name);
+    ASSERT_NE(widget, nullptr);
+    const QFontMetrics metrics(widget->font());
+    for (QChar c : shown.text)
+      EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
+  }
+}
+
 // A screen reader finds the map area as a picture named "Karte", described by the map
 // it shows and, after a press, by the readout too.
 TEST_F(Window, DescribesTheMapAreaToAssistiveTechnology)

@@ -1,4 +1,4 @@
-#include "editor/level_curves.h"
+#include "tools/level_curves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The level curves against f evaluated point by point: every piece lies on its level,
 // and wherever f passes a level between two neighbouring pixels a piece of that level
 // runs through one of them.
-#include "editor/level_curves.h"
+#include "tools/level_curves.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# "mapmaker.exe blatt" of every shipped source under Wine against the Linux tool's
+# worksheet of the same source: two pages, the same title and creator, and on each page
+# the same words, read with poppler's pdftotext (blanks and line ends count as one blank,
+# as the two systems' font engines may set a line a little wider or narrower).
+#   worksheet_compare.sh LINUX_MAPMAKER WINDOWS_MAPMAKER SOURCES_FOLDER
+# Runs in the Wine prefix WINEPREFIX with the Wine program WINE.
+set -euo pipefail
+linux=$(readlink -f "$1")
+windows=$(readlink -f "$2")
+sources=$(readlink -f "$3")
+wine=${WINE:?the Wine program, as scripts/windows.sh names it}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# What is compared of a worksheet: its page count, title and creator, then each page's words.
+contents() {  # contents PDF
+  pdfinfo "$1" | grep -E '^(Pages|Title|Creator):'
+  local page
+  for page in 1 2; do
+    echo "Seite $page:"
+    pdftotext -f "$page" -l "$page" "$1" - | tr -s ' \n\f' ' '
+    echo
+  done
+}
+
+compared=0 failed=0
+for source in "$sources"/*.ini; do
+  name=$(basename "$source" .ini)
+  compared=$((compared + 1))
+  if ! "$wine" "$windows" blatt "$source" "$name-windows.pdf" > "$name.out" 2>&1; then
+    failed=$((failed + 1)); echo "$name: mapmaker.exe blatt scheitert:"; cat "$name.out"; continue
+  fi
+  "$linux" blatt "$source" "$name-linux.pdf"
+  if ! diff <(contents "$name-linux.pdf") <(contents "$name-windows.pdf") > "$name.diff"; then
+    failed=$((failed + 1)); echo "$name: das Arbeitsblatt weicht von dem unter Linux ab:"; head -n 20 "$name.diff"
+  fi
+done
+echo "Arbeitsblätter: $compared verglichen, $failed abweichend"
+[ "$failed" -eq 0 ]
