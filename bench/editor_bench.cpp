@@ -1,11 +1,15 @@
 // Kartenwerkstatt on the shipped map gross (17 sites, 255 candidates), offscreen, with
 // every layer on: one step of a drag through the real map area to the end of its
-// repaint (candidates, minimum, level curves, picture, table and panel recomputed),
+// repaint (candidates, minimum, level curves, picture, table and panel recomputed), one
+// step of a sweep of a weight on its slider,
 // opening and drawing the map, and the level curves beside f evaluated at every pixel.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -15,7 +19,10 @@
 #include "tools/level_curves.h"
 #include "editor/map_area.h"
 #include "editor/map_files.h"
+#include "editor/sites_table.h"
+#include "tools/descent_proof.h"
 #include "tools/map_picture.h"
+#include "tools/weight_range.h"
 #include "ui/map_view.h"
 
 namespace {
@@ -89,6 +96,53 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// One step of a sweep of A3's weight on its slider, to the end of the repaint: the
+// weight's range, plot, proof at the minimum and all a drag step redoes. A function of
+// its own, for counting its instructions alone (--toggle-collect='*::SweepStep*').
+[[gnu::noinline]] void SweepStep(QSlider* slider, QPointF at)
+{
+  QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(slider, &move);
+  QCoreApplication::processEvents();
+}
+
+// The handle is pressed at its middle and moved to and fro by 20 pixels, with the
+// proof shown at the map's minimum.
+void BM_SweepStep(benchmark::State& state)
+{
+  window->OpenFile(GrossPath);
+  window->findChild<TSitesTable*>("sitesTable")->SelectSite(3);
+  auto* area = window->findChild<TMapArea*>("mapArea");
+  QTest::mouseClick(area, Qt::LeftButton, Qt::AltModifier, Pixel({4.5, 4}));
+  auto* slider = window->findChild<QSlider*>("weightSlider");
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->value();
+  const QPoint start = slider->style()
+                         ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                          slider)
+                         .center();
+  QTest::mousePress(slider, Qt::LeftButton, {}, start);
+  std::vector<double> steps;
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    const auto begin = std::chrono::steady_clock::now();
+    SweepStep(slider, start + QPoint(away ? 20 : 0, 0));
+    steps.push_back(std::chrono::duration<double, std::milli>(
+                      std::chrono::steady_clock::now() - begin).count());
+  }
+  if (window->UndoStack()->count() > 1 || !window->State().verdict)
+    state.SkipWithError("the weight of A3 was not swept with the program's verdict");
+  QTest::mouseRelease(slider, Qt::LeftButton, {}, start);
+  state.counters["median_ms"] = Percentile(steps, 0.5);
+  state.counters["p95_ms"] = Percentile(steps, 0.95);
+}
+BENCHMARK(BM_SweepStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 void BM_OpenAndDraw(benchmark::State& state)
 {
   for (auto _ : state) {
@@ -111,6 +165,26 @@ void BM_LevelCurves(benchmark::State& state)
     benchmark::DoNotOptimize(LevelCurves(map));
 }
 BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
+
+// The exact range of A3's weight over gross's 255 candidates, which each sweep step and
+// each drag step of a selected site derives anew, and the proof at its minimum.
+void BM_WeightRange(benchmark::State& state)
+{
+  const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
+  LoadSites(sites);
+  const TBuiltMap map = AnalyseMap().map;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WeightRange(sites, map.candidates, 3));
+}
+BENCHMARK(BM_WeightRange)->Unit(benchmark::kMillisecond);
+
+void BM_ProveAt(benchmark::State& state)
+{
+  const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ProveAt(sites, {4.5, 4}));
+}
+BENCHMARK(BM_ProveAt)->Unit(benchmark::kMillisecond);
 
 // What level curves drawn from a raster would cost at the least: f at every pixel.
 void BM_ObjectiveAtEveryPixel(benchmark::State& state)

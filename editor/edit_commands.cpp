@@ -1,5 +1,7 @@
 #include "editor/edit_commands.h"
 
+#include <cstring>
+
 TAddSite::TAddSite(TMapDocument* document, const TSite& site)
   : QUndoCommand("Ort hinzufügen"), document_(document), site_(site)
 {
@@ -72,9 +74,9 @@ void TDeleteSite::redo()
 }
 
 TChangeNumber::TChangeNumber(TMapDocument* document, int site, double TSite::*field,
-                             double value)
+                             double value, int sweep)
   : QUndoCommand("Ort ändern"), document_(document), site_(site), field_(field),
-    before_(document->Site(site).*field), after_(value)
+    before_(document->Site(site).*field), after_(value), sweep_(sweep)
 {
 }
 
@@ -86,6 +88,22 @@ void TChangeNumber::undo()
 void TChangeNumber::redo()
 {
   Set(after_);
+}
+
+int TChangeNumber::id() const
+{
+  return sweep_ == Typed ? -1 : 2;
+}
+
+bool TChangeNumber::mergeWith(const QUndoCommand* other)
+{
+  const auto* change = static_cast<const TChangeNumber*>(other);
+  if (change->site_ != site_ || change->field_ != field_ || change->sweep_ != sweep_)
+    return false;
+  after_ = change->after_;
+  // Bit for bit, so that a sweep back to a -0 or a NaN weight typed before is no step.
+  setObsolete(std::memcmp(&after_, &before_, sizeof after_) == 0);
+  return true;
 }
 
 void TChangeNumber::Set(double value)

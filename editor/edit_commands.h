@@ -52,12 +52,19 @@ private:
   TSite deleted_;
 };
 
-// One of the numbers of a site: x, y, gx, gy or w.
+// One of the numbers of a site: x, y, gx, gy or w. A typed value is a step of its own;
+// the values of one sweep of the weight's slider (numbered from 1) merge into one step,
+// which is none when the sweep ends where it began.
 class TChangeNumber : public QUndoCommand {
 public:
-  TChangeNumber(TMapDocument* document, int site, double TSite::*field, double value);
+  static constexpr int Typed = 0;
+
+  TChangeNumber(TMapDocument* document, int site, double TSite::*field, double value,
+                int sweep);
   void undo() override;
   void redo() override;
+  int id() const override;
+  bool mergeWith(const QUndoCommand* other) override;
 
 private:
   void Set(double value);
@@ -67,6 +74,7 @@ private:
   double TSite::*field_;
   double before_;
   double after_;
+  int sweep_;
 };
 
 class TChangeGauge : public QUndoCommand {

@@ -1,6 +1,7 @@
 #include "editor/editor_picture.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "tools/level_picture.h"
 #include "ui/map_view.h"
@@ -12,6 +13,30 @@ void DrawSelection(QPainter& painter, const TSite& site)
   painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(PicturePoint({site.x, site.y}), 10, 10);
+}
+
+// An arrow of one unit's length from the point along the direction, whatever the
+// direction's own length, since only its way is the proof's.
+void DrawProbe(QPainter& painter, const TProbeMark& probe)
+{
+  const QPointF at = PicturePoint(probe.at);
+  painter.setBrush(Qt::NoBrush);
+  if (probe.falling) {
+    const double length = std::hypot(probe.falling->x, probe.falling->y);
+    const QPointF way(probe.falling->x / length, -probe.falling->y / length);
+    const QPointF tip = at + way * PixelsPerUnit;
+    const QPointF side(-way.y(), way.x());
+    painter.setPen(QPen(ProbeColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(at, tip);
+    painter.setBrush(ProbeColour);
+    painter.drawPolygon(QPolygonF({tip + way * 4, tip - way * 10 + side * 6,
+                                   tip - way * 10 - side * 6}));
+    painter.setBrush(Qt::NoBrush);
+  }
+  painter.setPen(QPen(ProbeColour, 2));
+  painter.drawEllipse(at, 7, 7);
+  painter.drawLine(at - QPointF(11, 0), at + QPointF(11, 0));
+  painter.drawLine(at - QPointF(0, 11), at + QPointF(0, 11));
 }
 
 bool SameSite(const TSite& a, const TSite& b)
@@ -38,7 +63,8 @@ int OnlyChange(const std::vector<TSite>& before, const std::vector<TSite>& after
 } // namespace
 
 QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
-                            const TEditorLayers& layers, int selected)
+                            const TEditorLayers& layers, int selected,
+                            const std::optional<TProbeMark>& probe)
 {
   const TBuiltMap& map = state.analysis.map;
   if (!GroundFits(source, layers.picture)) {
@@ -65,6 +91,12 @@ QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
   }
   if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
     MarkMinima(picture, state.verdict->minima);
+  // Over the markers, so that the chosen point shows on a minimum too.
+  if (probe) {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawProbe(painter, *probe);
+  }
   return picture;
 }
 

@@ -1,13 +1,26 @@
 // The picture in the editor's map area: the map's picture as mapmaker build draws it,
 // with the layers the user chose, the level curves, the program's markers on the
-// minimal candidates, and a ring around the selected site.
+// minimal candidates, a ring around the selected site, and the point whose proof is
+// shown with the direction in which f falls fastest there.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <optional>
 #include <vector>
 
 #include "editor/map_state.h"
 #include "tools/map_picture.h"
+
+// The point chosen for the proof, and the steepest direction in which f falls there,
+// where it falls.
+struct TProbeMark {
+  TPoint at;
+  std::optional<TPoint> falling;
+};
+
+// The colour of the chosen point's mark and of its arrow.
+inline const QColor ProbeColour(0, 90, 200);
 
 struct TEditorLayers {
   TPictureLayers picture;
@@ -24,7 +37,7 @@ public:
   // selected numbers the site from 1; 0 for none. The markers are drawn at the
   // candidates in the problem store, where AnalyseAndEvaluate put them.
   QImage Draw(const TMapSource& source, const TMapState& state, const TEditorLayers& layers,
-              int selected);
+              int selected, const std::optional<TProbeMark>& probe);
 
 private:
   bool GroundFits(const TMapSource& source, const TPictureLayers& layers) const;

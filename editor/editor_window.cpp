@@ -24,9 +24,13 @@
 #include "editor/map_export.h"
 #include "editor/map_files.h"
 #include "editor/program_start.h"
+#include "editor/proof_panel.h"
 #include "editor/random_map.h"
 #include "editor/sites_table.h"
+#include "editor/weight_panel.h"
 #include "model/failure.h"
+#include "tools/descent_proof.h"
+#include "tools/weight_range.h"
 #include "tools/worksheet.h"
 #include "ui/map_view.h"
 #include "ui/message_boxes.h"
@@ -66,7 +70,9 @@ auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
 
 TEditorWindow::TEditorWindow(QWidget* parent)
   : QMainWindow(parent), sitesModel_(&document_), mapArea_(new TMapArea),
-    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QTreeWidget)
+    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QTreeWidget),
+    probing_(new QAction("&Punkt prüfen", this)), proofPanel_(new TProofPanel(probing_)),
+    weightPanel_(new TWeightPanel)
 {
   document_.Replace(EmptyMap(), {}, false);
   setObjectName("editorWindow");
@@ -95,18 +101,30 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   auto* panel = new QWidget;
   panel->setLayout(side);
   panel->setMinimumWidth(460);
+  auto* teaching = new QVBoxLayout;
+  teaching->setContentsMargins(0, 0, 0, 0);
+  teaching->addWidget(proofPanel_, 1);
+  teaching->addWidget(weightPanel_, 1);
+  auto* panels = new QWidget;
+  panels->setLayout(teaching);
+  panels->setMinimumWidth(380);
   auto* central = new QWidget;
   auto* row = new QHBoxLayout(central);
   row->addWidget(mapArea_, 0, Qt::AlignTop);
   row->addWidget(panel, 1);
+  row->addWidget(panels, 1);
   setCentralWidget(central);
   statusBar()->setObjectName("statusBar");
   statusBar()->setAccessibleName("Meldungen");
   BuildMenus();
 
   connect(mapArea_, &TMapArea::EmptyClicked, this, Guarded(&TEditorWindow::AddSiteAt));
+  connect(mapArea_, &TMapArea::PointChosen, this, Guarded(&TEditorWindow::ChoosePoint));
+  connect(weightPanel_, &TWeightPanel::WeightChosen, this, Guarded(&TEditorWindow::SweepWeight));
+  connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::ShowWeight));
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
+  connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::ShowWeight));
   connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
   connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
   connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
@@ -167,6 +185,12 @@ void TEditorWindow::BuildMenus()
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   edit->addAction(undo);
   edit->addAction(redo);
+  edit->addSeparator();
+  // In probe mode a click anywhere on the map chooses the point for "Warum hier?".
+  probing_->setObjectName("actionProbe");
+  probing_->setCheckable(true);
+  connect(probing_, &QAction::toggled, mapArea_, &TMapArea::SetProbing);
+  edit->addAction(probing_);
 
   QMenu* view = menuBar()->addMenu("&Ansicht");
   view->setAccessibleName("Ansicht");
@@ -235,13 +259,80 @@ void TEditorWindow::Refresh()
   if (title_->text().toStdString() != document_.Source().title)
     title_->setText(Text(document_.Source().title));
   table_->SelectSite(selected_);
+  ShowProof();
+  ShowWeight();
   Redraw();
 }
 
 void TEditorWindow::Redraw()
 {
-  mapArea_->Show(picture_.Draw(document_.Source(), document_.State(), layers_, selected_),
-                 document_.Source().sites, selected_);
+  const TMapState& state = document_.State();
+  mapArea_->Show(picture_.Draw(document_.Source(), state, layers_, selected_, probeMark_),
+                 document_.Source().sites, state.analysis.map.candidates, selected_);
+}
+
+void TEditorWindow::ChoosePoint(TPoint at)
+{
+  probe_ = at;
+  ShowProof();
+  Redraw();
+}
+
+// The sites' faults stand in the analysis; the proof needs gauges without them. The
+// mark on the map is kept with the proof shown, for redrawing it until the next change.
+void TEditorWindow::ShowProof()
+{
+  probeMark_.reset();
+  if (!probe_) {
+    proofPanel_->ShowNone();
+    return;
+  }
+  probeMark_ = TProbeMark{*probe_, {}};
+  if (!document_.State().analysis.sitesSound) {
+    proofPanel_->ShowWithout(*probe_, "Kein Beweis, solange Orte fehlerhaft sind (siehe "
+                                      "Auswertung).");
+    return;
+  }
+  const TDescentProof proof = ProveAt(document_.Source().sites, *probe_);
+  proofPanel_->Show(*probe_, proof);
+  if (proof.steepest >= 0)
+    probeMark_->falling = proof.slopes[proof.steepest].direction;
+}
+
+// The exact range takes longer than a step of a gesture (16 ms on gross): while the
+// slider is dragged only the weight moves on the plot, and while a site is dragged the
+// panel is dimmed; the end of each gesture derives the range anew.
+void TEditorWindow::ShowWeight()
+{
+  weightPanel_->setEnabled(!mapArea_->Dragging());
+  if (selected_ == 0) {
+    weightPanel_->ShowNone();
+    return;
+  }
+  const TMapState& state = document_.State();
+  const std::vector<TPoint>& candidates = state.analysis.map.candidates;
+  const double weight = document_.Site(selected_).w;
+  if (weightPanel_->Sweeping()) {
+    weightPanel_->ShowSweptWeight(weight);
+    return;
+  }
+  if (mapArea_->Dragging())
+    return;
+  if (!state.analysis.sitesSound)
+    weightPanel_->ShowWithout(selected_, weight, "Kein Bereich, solange Orte fehlerhaft "
+                                                 "sind (siehe Auswertung).");
+  else if (candidates.empty())
+    weightPanel_->ShowWithout(selected_, weight, "Kein Bereich: die Karte hat keinen "
+                                                 "Schnittpunkt im Kartenbereich.");
+  else
+    weightPanel_->Show(selected_, weight,
+                       WeightRange(document_.Source().sites, candidates, selected_), candidates);
+}
+
+void TEditorWindow::SweepWeight(int site, double weight, int sweep)
+{
+  if (weight != document_.Site(site).w)
+    Push(new TChangeNumber(&document_, site, &TSite::w, weight, sweep));
 }
 
 void TEditorWindow::UpdateTitle()
@@ -258,7 +349,15 @@ void TEditorWindow::Select(int site)
     return;
   selected_ = site;
   table_->SelectSite(selected_);
+  ShowWeight();
   Redraw();
+}
+
+void TEditorWindow::ReplaceMap(const TMapSource& source, const QString& path, bool isSource)
+{
+  selected_ = 0;
+  probe_.reset();
+  document_.Replace(source, path, isSource);
 }
 
 TPoint TEditorWindow::Snapped(TPoint at) const
@@ -378,7 +477,7 @@ void TEditorWindow::closeEvent(QCloseEvent* event)
 void TEditorWindow::NewMap()
 {
   if (MayDiscardChanges())
-    document_.Replace(EmptyMap(), {}, false);
+    ReplaceMap(EmptyMap(), {}, false);
 }
 
 void TEditorWindow::OpenChosen()
@@ -395,8 +494,7 @@ bool TEditorWindow::OpenFile(const QString& path)
 {
   return Guard([&] {
     const TOpenedMap opened = OpenMap(path.toStdString());
-    selected_ = 0;
-    document_.Replace(opened.source, path, opened.isSource);
+    ReplaceMap(opened.source, path, opened.isSource);
   });
 }
 
@@ -523,7 +621,6 @@ void TEditorWindow::RandomChosen()
 
 void TEditorWindow::MakeRandomMap(std::uint32_t seed)
 {
-  selected_ = 0;
-  document_.Replace(RandomMap(seed), {}, false);
+  ReplaceMap(RandomMap(seed), {}, false);
   statusBar()->showMessage(QString("Zufallskarte mit dem Startwert %1").arg(seed));
 }

@@ -1,10 +1,12 @@
 // Kartenwerkstatt's window: the map area, the sites table, the title and the analysis,
-// the menus "Datei", "Bearbeiten" and "Ansicht". Everything shown is the document's; the
-// mouse, the keys and the cells make undo steps on it.
+// the panels "Warum hier?" and "Gewicht von A…", the menus "Datei", "Bearbeiten" and
+// "Ansicht". Everything shown is the document's; the mouse, the keys, the cells and the
+// weight's slider make undo steps on it.
 #pragma once
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "editor/analysis_text.h"
 #include "editor/edit_commands.h"
@@ -16,7 +18,9 @@ class QAction;
 class QLineEdit;
 class QTreeWidget;
 class TMapArea;
+class TProofPanel;
 class TSitesTable;
+class TWeightPanel;
 
 class TEditorWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +40,7 @@ public:
   const TMapSource& Source() const { return document_.Source(); }
   const TMapState& State() const { return document_.State(); }
   int Selected() const { return selected_; }
+  QUndoStack* UndoStack() { return document_.UndoStack(); }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -58,6 +63,15 @@ private:
   void Redraw();
   void UpdateTitle();
   void Select(int site);
+  // Another map, with no site selected and no point chosen.
+  void ReplaceMap(const TMapSource& source, const QString& path, bool isSource);
+
+  // The proof at the chosen point and the selected site's weight range, derived from
+  // the map as it now is whenever they are shown.
+  void ChoosePoint(TPoint at);
+  void ShowProof();
+  void ShowWeight();
+  void SweepWeight(int site, double weight, int sweep);
 
   void AddSiteAt(TPoint at);
   void PressSite(int site);
@@ -91,6 +105,8 @@ private:
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
   TEditorPicture picture_;
+  std::optional<TPoint> probe_;  // the point chosen for the proof
+  std::optional<TProbeMark> probeMark_;  // its mark, with the proof shown
 
   TMapArea* mapArea_;
   QLineEdit* title_;
@@ -98,5 +114,8 @@ private:
   QTreeWidget* analysis_;
   std::vector<TAnalysisLine> shownAnalysis_;
   QAction* export_ = nullptr;
+  QAction* probing_;
+  TProofPanel* proofPanel_;
+  TWeightPanel* weightPanel_;
   QAction* worksheet_ = nullptr;
 };

@@ -10,6 +10,18 @@ namespace {
 
 // A little beyond the site's disc of radius 6, so that it is easy to grab.
 constexpr int GrabRadius = 8;
+// A little beyond a candidate's dot of radius 2.5, and well inside a quarter grid step
+// (15 pixels), so that a click beside the dot still adds a site there.
+constexpr int CandidateRadius = 4;
+
+// The squared distance in pixels from the point's pixel to the pixel, in doubles, since
+// a point far off the map has no int pixel.
+double PixelDistance2(TPoint p, QPoint pixel)
+{
+  const double dx = OriginColumn + p.x * PixelsPerUnit - pixel.x();
+  const double dy = OriginRow - p.y * PixelsPerUnit - pixel.y();
+  return dx * dx + dy * dy;
+}
 
 TPoint MapPoint(QPoint pixel)
 {
@@ -26,10 +38,12 @@ TMapArea::TMapArea(QWidget* parent) : QWidget(parent)
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TMapArea::Show(const QImage& picture, const std::vector<TSite>& sites, int selected)
+void TMapArea::Show(const QImage& picture, const std::vector<TSite>& sites,
+                    const std::vector<TPoint>& candidates, int selected)
 {
   picture_ = picture;
   sites_ = sites;
+  candidates_ = candidates;
   setAccessibleDescription(selected == 0 ? QString("Kein Ort gewählt")
                                          : QString("Gewählt: Ort A%1").arg(selected));
   update();
@@ -40,15 +54,37 @@ int TMapArea::SiteAt(QPoint pixel) const
   int nearest = 0;
   double best = GrabRadius * GrabRadius;
   for (int i = 1; i <= int(sites_.size()); ++i) {
-    // In doubles, since a site far off the map has no int pixel.
-    const double dx = OriginColumn + sites_[i - 1].x * PixelsPerUnit - pixel.x();
-    const double dy = OriginRow - sites_[i - 1].y * PixelsPerUnit - pixel.y();
-    if (dx * dx + dy * dy <= best) {
-      best = dx * dx + dy * dy;
+    const double d = PixelDistance2({sites_[i - 1].x, sites_[i - 1].y}, pixel);
+    if (d <= best) {
+      best = d;
       nearest = i;
     }
   }
   return nearest;
+}
+
+int TMapArea::CandidateAt(QPoint pixel) const
+{
+  int nearest = -1;
+  double best = CandidateRadius * CandidateRadius;
+  for (int j = 0; j < int(candidates_.size()); ++j)
+    if (const double d = PixelDistance2(candidates_[j], pixel); d <= best) {
+      best = d;
+      nearest = j;
+    }
+  return nearest;
+}
+
+TPoint TMapArea::PointAt(QPoint pixel) const
+{
+  const int candidate = CandidateAt(pixel);
+  return candidate >= 0 ? candidates_[candidate] : MapPoint(pixel);
+}
+
+void TMapArea::SetProbing(bool probing)
+{
+  probing_ = probing;
+  setCursor(probing ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void TMapArea::paintEvent(QPaintEvent*)
@@ -61,13 +97,27 @@ void TMapArea::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() != Qt::LeftButton)
     return;
-  const int site = SiteAt(event->position().toPoint());
-  if (site == 0) {
-    emit EmptyClicked(MapPoint(event->position().toPoint()));
+  const QPoint pixel = event->position().toPoint();
+  if (probing_ || (event->modifiers() & Qt::AltModifier)) {
+    emit PointChosen(PointAt(pixel));
     return;
   }
-  dragged_ = site;
+  const int site = SiteAt(pixel);
+  // A click on a candidate's dot asks why it is, or is not, the minimum, rather than
+  // adding a site on it: the candidates are the points the proof is about, and a site
+  // is still added there by a click just beside the dot, which the grid snaps onto it
+  // where it lies on the grid.
+  if (site == 0 && CandidateAt(pixel) >= 0) {
+    emit PointChosen(PointAt(pixel));
+    return;
+  }
+  if (site == 0) {
+    emit EmptyClicked(MapPoint(pixel));
+    return;
+  }
+  // Pressed before the drag begins, so that what is shown of the site at once is.
   emit SitePressed(site);
+  dragged_ = site;
 }
 
 void TMapArea::mouseMoveEvent(QMouseEvent* event)
@@ -78,8 +128,10 @@ void TMapArea::mouseMoveEvent(QMouseEvent* event)
 
 void TMapArea::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
+  if (event->button() == Qt::LeftButton && dragged_ != 0) {
     dragged_ = 0;
+    emit DragEnded();
+  }
 }
 
 void TMapArea::keyPressEvent(QKeyEvent* event)

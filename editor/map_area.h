@@ -1,6 +1,7 @@
 // The editor's map area: the picture at one picture pixel per screen pixel, and the
-// mouse and keys that edit the sites on it. It edits nothing itself; it says what the
-// user did, in map coordinates, and the window decides.
+// mouse and keys that edit the sites on it and choose the point whose proof is shown.
+// It edits nothing itself; it says what the user did, in map coordinates, and the
+// window decides.
 #pragma once
 
 #include <QImage>
@@ -15,16 +16,28 @@ class TMapArea : public QWidget {
 public:
   explicit TMapArea(QWidget* parent = nullptr);
 
-  // sites for finding the one under the mouse; selected from 1, 0 for none.
-  void Show(const QImage& picture, const std::vector<TSite>& sites, int selected);
+  // sites and candidates for finding the one under the mouse; selected from 1, 0 for
+  // none.
+  void Show(const QImage& picture, const std::vector<TSite>& sites,
+            const std::vector<TPoint>& candidates, int selected);
+  // In probe mode every click chooses a point, as Alt+click does otherwise.
+  void SetProbing(bool probing);
+
+  // A site is being dragged.
+  bool Dragging() const { return dragged_ != 0; }
 
   // The site whose disc is under the pixel, the nearest one, or 0.
   int SiteAt(QPoint pixel) const;
+  // The point chosen by a click on the pixel: the candidate whose dot is under it, the
+  // nearest one, or else the pixel's own point.
+  TPoint PointAt(QPoint pixel) const;
 
 signals:
   void EmptyClicked(TPoint at);
+  void PointChosen(TPoint at);
   void SitePressed(int site);
   void SiteDragged(int site, TPoint at);
+  void DragEnded();
   void DeletePressed();
   void ArrowPressed(int dx, int dy);
   void KindChosen(int site, std::int32_t kind);
@@ -40,6 +53,11 @@ protected:
 
 private:
   QImage picture_;
+  // The candidate whose dot is under the pixel, the nearest one, or -1 (0-based).
+  int CandidateAt(QPoint pixel) const;
+
   std::vector<TSite> sites_;
+  std::vector<TPoint> candidates_;
+  bool probing_ = false;
   int dragged_ = 0;
 };

@@ -94,6 +94,7 @@ bool TSitesModel::setData(const QModelIndex& index, const QVariant& value, int r
   }
   if (number != document_->Site(site).*NumberField(index.column()))
     document_->UndoStack()->push(
-      new TChangeNumber(document_, site, NumberField(index.column()), number));
+      new TChangeNumber(document_, site, NumberField(index.column()), number,
+                        TChangeNumber::Typed));
   return true;
 }

@@ -1,6 +1,8 @@
 // The window through mouse and key events on its real widgets: adding, selecting,
 // dragging, moving and deleting sites, each undone and redone, and what the map area
 // tells assistive technology.
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -165,7 +167,9 @@ TEST_F(EditorTest, EveryControlHasAnAccessibleName)
   EXPECT_EQ(Area()->accessibleName(), "Kartenfläche");
   for (QWidget* widget : window_.findChildren<QWidget*>()) {
     const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
-                         qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<TMapArea*>(widget);
+                         qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<TMapArea*>(widget) ||
+                         qobject_cast<QAbstractSlider*>(widget) ||
+                         qobject_cast<QAbstractButton*>(widget);
     if (control && widget->isVisible()) {
       EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
     }

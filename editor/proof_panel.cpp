@@ -1,0 +1,93 @@
+#include "editor/proof_panel.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "model/evaluation.h"
+
+namespace {
+
+QString PointLine(TPoint at)
+{
+  return "X = " + QString::fromStdString(PointText(at));
+}
+
+} // namespace
+
+TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
+  : QGroupBox("Warum hier?", parent), point_(new QLabel), slopes_(new QTreeWidget),
+    verdict_(new QLabel)
+{
+  setObjectName("proofPanel");
+  setAccessibleName("Warum hier?");
+  auto* button = new QToolButton;
+  button->setDefaultAction(probe);
+  button->setObjectName("probeButton");
+  button->setAccessibleName(probe->text().remove('&'));
+  point_->setObjectName("proofPoint");
+  point_->setAccessibleName("Gewählter Punkt");
+  slopes_->setObjectName("proofSlopes");
+  slopes_->setAccessibleName("Ableitungen in den Grundrichtungen");
+  // ProofText pads its columns with blanks.
+  slopes_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  slopes_->setRootIsDecorated(false);
+  slopes_->header()->setAccessibleName("Spalten der Ableitungen");
+  slopes_->setHeaderLabels({QString::fromStdString(ProofText({}).front())});
+  verdict_->setObjectName("proofVerdict");
+  verdict_->setAccessibleName("Urteil");
+  verdict_->setWordWrap(true);
+  verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(point_, 1);
+  top->addWidget(button);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(top);
+  column->addWidget(slopes_, 1);
+  column->addWidget(verdict_);
+  ShowNone();
+}
+
+void TProofPanel::ShowNone()
+{
+  point_->setText("Kein Punkt gewählt");
+  slopes_->clear();
+  ShowVerdict("Ein Klick auf einen Schnittpunkt, Alt+Klick auf einen beliebigen Punkt "
+              "oder „Punkt prüfen“ wählt den Punkt X.");
+}
+
+void TProofPanel::Show(TPoint at, const TDescentProof& proof)
+{
+  point_->setText(PointLine(at));
+  // The table's head, a line per direction, and the verdict.
+  const std::vector<std::string> lines = ProofText(proof);
+  slopes_->clear();
+  slopes_->setHeaderLabels({QString::fromStdString(lines.front())});
+  for (int k = 0; k + 2 < int(lines.size()); ++k) {
+    auto* item = new QTreeWidgetItem(slopes_, {QString::fromStdString(lines[k + 1])});
+    if (k == proof.steepest) {
+      QFont font = item->font(0);
+      font.setBold(true);
+      item->setFont(0, font);
+    }
+  }
+  ShowVerdict(QString::fromStdString(lines.back()));
+}
+
+void TProofPanel::ShowWithout(TPoint at, const std::string& why)
+{
+  point_->setText(PointLine(at));
+  slopes_->clear();
+  ShowVerdict(QString::fromStdString(why));
+}
+
+// The verdict is the tree's description too, so that it is read with the slopes.
+void TProofPanel::ShowVerdict(const QString& verdict)
+{
+  verdict_->setText(verdict);
+  slopes_->setAccessibleDescription(verdict);
+}

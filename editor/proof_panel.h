@@ -1,0 +1,33 @@
+// The panel "Warum hier?": for the point chosen on the map, f'(X; d) exactly in each
+// fundamental direction of the map's gauges, and the verdict they prove, as lines a
+// screen reader reads one by one.
+#pragma once
+
+#include <QGroupBox>
+#include <string>
+
+#include "tools/descent_proof.h"
+
+class QAction;
+class QLabel;
+class QTreeWidget;
+
+class TProofPanel : public QGroupBox {
+  Q_OBJECT
+
+public:
+  // probe is the action of the probe mode, offered on the panel as a button.
+  explicit TProofPanel(QAction* probe, QWidget* parent = nullptr);
+
+  void ShowNone();
+  void Show(TPoint at, const TDescentProof& proof);
+  // A point for which there is no proof, and why.
+  void ShowWithout(TPoint at, const std::string& why);
+
+private:
+  void ShowVerdict(const QString& verdict);
+
+  QLabel* point_;
+  QTreeWidget* slopes_;
+  QLabel* verdict_;
+};

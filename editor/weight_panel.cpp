@@ -1,0 +1,165 @@
+#include "editor/weight_panel.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "editor/sites_model.h"
+#include "editor/weight_plot.h"
+#include "model/evaluation.h"
+#include "tools/map_builder.h"
+
+namespace {
+
+QString Text(const std::string& utf8)
+{
+  return QString::fromStdString(utf8);
+}
+
+QString Rational(const TRational& value)
+{
+  return Text(RationalText(value));
+}
+
+QString StayText(const TWeightRange& range)
+{
+  QString interval;
+  if (range.stayLowOpen && range.stayHighOpen)
+    interval = "jedes Gewicht";
+  else if (range.stayLowOpen)
+    interval = "w ≤ " + Rational(range.stayHigh);
+  else if (range.stayHighOpen)
+    interval = "w ≥ " + Rational(range.stayLow);
+  else
+    interval = Rational(range.stayLow) + " ≤ w ≤ " + Rational(range.stayHigh);
+  return "Die minimalen Schnittpunkte bleiben minimal für " + interval + ".";
+}
+
+// The regions of the plot in the words of the program and of the map tool, also where
+// they lie beyond it; the weight sum's message is the program's at the plot's lowest
+// weight where the region reaches into the plot, else at its boundary.
+QString ShadesText(const TWeightRange& range, double low)
+{
+  const TRational lowest = std::min(ExactValue(low), range.sumNotPositiveFrom);
+  return "Grau, w ≤ " + Rational(range.sumNotPositiveFrom) + ": " +
+         Text(WeightSumMessage((lowest - range.sumNotPositiveFrom).convert_to<double>())) +
+         "\nRot, w < " + Rational(range.unboundedBelow) + ": " +
+         Text(UnboundedMessage(range.unboundedDirection));
+}
+
+} // namespace
+
+TWeightPanel::TWeightPanel(QWidget* parent)
+  : QGroupBox(parent), plot_(new TWeightPlot), stay_(new QLabel), shades_(new QLabel),
+    slider_(new QSlider(Qt::Horizontal)), value_(new QLabel)
+{
+  setObjectName("weightPanel");
+  stay_->setObjectName("weightStay");
+  stay_->setAccessibleName("Bereich des Gewichts");
+  stay_->setWordWrap(true);
+  shades_->setObjectName("weightShades");
+  shades_->setAccessibleName("Schattierte Bereiche");
+  shades_->setWordWrap(true);
+  slider_->setObjectName("weightSlider");
+  // A pixel for every position, and room for the handle.
+  slider_->setMinimumWidth(MaxPositions + 30);
+  value_->setObjectName("weightValue");
+  value_->setAccessibleName("Gewicht");
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(stay_);
+  column->addWidget(plot_, 1);
+  column->addWidget(shades_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(slider_, 1);
+  row->addWidget(value_);
+  column->addLayout(row);
+  connect(slider_, &QSlider::sliderPressed, this, [this] { ++sweeps_; });
+  connect(slider_, &QSlider::valueChanged, this, &TWeightPanel::Moved);
+  connect(slider_, &QSlider::sliderReleased, this, &TWeightPanel::SweepEnded);
+  ShowNone();
+}
+
+void TWeightPanel::ShowNone()
+{
+  site_ = 0;
+  setTitle("Gewicht");
+  setAccessibleName("Gewicht");
+  slider_->setAccessibleName("Gewicht");
+  stay_->setText("Kein Ort gewählt");
+  shades_->clear();
+  value_->clear();
+  plot_->ShowNone();
+  slider_->setEnabled(false);
+}
+
+void TWeightPanel::Show(int site, double weight, const TWeightRange& range,
+                        const std::vector<TPoint>& candidates)
+{
+  // The regions of a non-positive sum and of no lower bound often lie far below the
+  // breakpoints; the plot is scaled to these, and its legend names the regions.
+  std::vector<double> shown{weight};
+  for (std::size_t i = 1; i < range.pieces.size(); ++i)
+    shown.push_back(range.pieces[i].from.convert_to<double>());
+  ShowSite(site, weight, shown);
+  stay_->setText(StayText(range));
+  shades_->setText(ShadesText(range, FirstWeight(scale_)));
+  plot_->Show(range, candidates, FirstWeight(scale_), LastWeight(scale_), weight);
+}
+
+void TWeightPanel::ShowWithout(int site, double weight, const std::string& why)
+{
+  ShowSite(site, weight, {weight});
+  stay_->setText(Text(why));
+  shades_->clear();
+  plot_->ShowNone();
+}
+
+bool TWeightPanel::Sweeping() const
+{
+  return slider_->isSliderDown();
+}
+
+void TWeightPanel::ShowSweptWeight(double weight)
+{
+  value_->setText("w = " + NumberText(weight));
+  stay_->setEnabled(false);
+  plot_->ShowWeight(weight);
+}
+
+// While the slider is dragged its scale stays, so that the handle stays under the mouse.
+void TWeightPanel::ShowSite(int site, double weight, const std::vector<double>& shown)
+{
+  const QString name = "Gewicht von A" + QString::number(site);
+  setTitle(name);
+  setAccessibleName(name);
+  slider_->setAccessibleName(name);
+  value_->setText("w = " + NumberText(weight));
+  stay_->setEnabled(true);
+  site_ = site;
+  const bool sweepable = std::abs(weight) <= MaxSweptWeight;
+  slider_->setEnabled(sweepable);
+  if (slider_->isSliderDown() || !sweepable)
+    return;
+  std::vector<double> inside;
+  for (double w : shown)
+    if (std::abs(w) <= MaxSweptWeight)
+      inside.push_back(w);
+  scale_ = WeightScale(inside);
+  weight_ = weight;
+  position_ = WeightPosition(scale_, weight);
+  setting_ = true;
+  slider_->setRange(0, scale_.last);
+  slider_->setPageStep(std::max(1, scale_.last / 20));
+  slider_->setValue(position_);
+  setting_ = false;
+}
+
+void TWeightPanel::Moved(int position)
+{
+  if (setting_ || site_ == 0)
+    return;
+  const double weight = position == position_ ? weight_ : PositionWeight(scale_, position);
+  emit WeightChosen(site_, weight, slider_->isSliderDown() ? sweeps_ : 0);
+}

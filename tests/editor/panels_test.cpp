@@ -1,0 +1,193 @@
+// The panels "Warum hier?" and "Gewicht von A…" through the real window: a point chosen
+// by Alt+click, by a click on a candidate and in the probe mode, its proof and arrow,
+// the weight's slider swept and released as one step, and the plot of its range.
+#include <QAbstractSlider>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <cmath>
+#include <string>
+
+#include "editor/map_area.h"
+#include "editor/sites_table.h"
+#include "editor/weight_plot.h"
+#include "editor/weight_scale.h"
+#include "editor_fixture.h"
+#include "tools/descent_proof.h"
+#include "tools/weight_range.h"
+#include "ui/map_view.h"
+
+namespace {
+
+// Three diamonds: P4 (6 / 2) is the minimum, 4 + 4 w, while the weight w of A3 is below
+// 2, and P3 (6 / 6), 12, above it.
+const std::vector<TSite> Corner{Diamond(2, 2), Diamond(6, 2), Diamond(6, 6)};
+
+QString Verdict(QWidget& window)
+{
+  return window.findChild<QLabel*>("proofVerdict")->text();
+}
+
+TPoint OnlyMinimum(const TEditorWindow& window)
+{
+  const TVerdict& verdict = *window.State().verdict;
+  EXPECT_EQ(verdict.minima.count, 1);
+  return window.State().analysis.map.candidates[verdict.minima.number[0] - 1];
+}
+
+int ColourDistance(QRgb a, QColor b)
+{
+  return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) +
+         std::abs(qBlue(a) - b.blue());
+}
+
+// The slider's handle dragged to each of the weights in turn, and back to where it was
+// pressed when returning, then released.
+void Sweep(QSlider* slider, const std::vector<double>& weights, const TWeightScale& scale,
+           bool returning = false)
+{
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->value();
+  option.sliderValue = slider->value();
+  const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                       QStyle::SC_SliderHandle, slider);
+  const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                       QStyle::SC_SliderGroove, slider);
+  const QPoint start = handle.center();
+  QTest::mousePress(slider, Qt::LeftButton, {}, start);
+  QPoint at = start;
+  for (double w : weights) {
+    const int pixel = QStyle::sliderPositionFromValue(
+      slider->minimum(), slider->maximum(), WeightPosition(scale, w),
+      groove.width() - handle.width());
+    at = QPoint(groove.left() + handle.width() / 2 + pixel, start.y());
+    QTest::mouseMove(slider, at);
+  }
+  // The slider takes the handle's pixel to the nearest value, which need not be the one it
+  // was pressed at: the pixel beside it that gives that value.
+  for (int dx = 0; returning && dx <= 6; ++dx) {
+    at = start + QPoint(dx % 2 ? -(dx + 1) / 2 : dx / 2, 0);
+    QTest::mouseMove(slider, at);
+    if (slider->value() == option.sliderValue)
+      break;
+  }
+  QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST_F(EditorTest, AltClickShowsTheProofWithTheFallingDirectionAndItsArrow)
+{
+  OpenSites(Corner);
+  const TPoint at{3.5, 4};
+  QTest::mouseClick(Area(), Qt::LeftButton, Qt::AltModifier, Pixel(at));
+  EXPECT_EQ(window_.Source().sites.size(), 3u);
+  const TDescentProof proof = ProveAt(Corner, PixelToMap(Pixel(at).x(), Pixel(at).y()));
+  ASSERT_GE(proof.steepest, 0);
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+    << Verdict(window_).toStdString();
+  const std::vector<std::string> text = ProofText(proof);
+  EXPECT_EQ(Verdict(window_).toStdString(), text.back());
+  auto* slopes = window_.findChild<QTreeWidget*>("proofSlopes");
+  ASSERT_EQ(slopes->topLevelItemCount(), int(proof.slopes.size()));
+  EXPECT_EQ(slopes->topLevelItem(1)->text(0).toStdString(), text[2]);
+  EXPECT_EQ(slopes->accessibleDescription(), Verdict(window_));
+
+  // Half a unit along the arrow, from the point's pixel, lies the arrow's colour.
+  const TPoint d = proof.slopes[proof.steepest].direction;
+  const double length = std::hypot(d.x, d.y);
+  const QPoint on = Pixel(at) + QPoint(int(std::lround(30 * d.x / length)),
+                                       int(std::lround(-30 * d.y / length)));
+  EXPECT_LT(ColourDistance(Area()->grab().toImage().pixel(on), ProbeColour), 60);
+}
+
+TEST_F(EditorTest, AClickOnTheMinimumsCandidateProvesItAndAMoveProvesItAnew)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/gross.ini"));
+  const TPoint minimum = OnlyMinimum(window_);
+  // Beside the dot, within reach of it.
+  ClickAt({minimum.x + 0.04, minimum.y});
+  EXPECT_EQ(window_.Source().sites.size(), 17u);
+  EXPECT_EQ(Verdict(window_), "In keiner Richtung fällt f: X ist ein Minimum");
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,50 / 4,00)");
+
+  // A15 dragged away: the same point, proved for the map as it now is.
+  DragFromTo({4.5, 3.5}, {{1, 1}});
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+    << Verdict(window_).toStdString();
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,50 / 4,00)");
+}
+
+TEST_F(EditorTest, InTheProbeModeAClickChoosesAPointAndAddsNoSite)
+{
+  OpenSites(Corner);
+  Action("actionProbe")->trigger();
+  ClickAt({4, 4});
+  EXPECT_EQ(window_.Source().sites.size(), 3u);
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,00 / 4,00)");
+  Action("actionProbe")->trigger();
+  ClickAt({4, 4});
+  EXPECT_EQ(window_.Source().sites.size(), 4u);
+}
+
+TEST_F(EditorTest, ASweepOfTheWeightMovesTheMinimumAndIsOneStepToUndo)
+{
+  OpenSites(Corner);
+  ClickAt({6, 6});
+  auto* panel = window_.findChild<QWidget*>("weightPanel");
+  EXPECT_EQ(panel->accessibleName(), "Gewicht von A3");
+  EXPECT_EQ(window_.findChild<QLabel*>("weightStay")->text(),
+            "Die minimalen Schnittpunkte bleiben minimal für 0 ≤ w ≤ 2.");
+  auto* slider = window_.findChild<QSlider*>("weightSlider");
+  const TWeightScale scale = WeightScale({1, 0, 2});
+  QUndoStack& steps = *window_.UndoStack();
+  const int before = steps.count();
+
+  Sweep(slider, {1.5, 2.5, 2.9}, scale);
+  EXPECT_GT(window_.Source().sites[2].w, 2);
+  EXPECT_EQ(OnlyMinimum(window_).y, 6);
+  EXPECT_EQ(window_.findChild<QLabel*>("weightStay")->text(),
+            "Die minimalen Schnittpunkte bleiben minimal für w ≥ 2.");
+  EXPECT_EQ(steps.count(), before + 1);
+
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window_.Source().sites[2].w, 1);
+  EXPECT_EQ(OnlyMinimum(window_).y, 2);
+
+  // Swept away and back to where it began: no step, and the weight as it was.
+  Sweep(slider, {2.5}, scale, true);
+  EXPECT_EQ(window_.Source().sites[2].w, 1);
+  EXPECT_EQ(steps.index(), before);
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+TEST_F(EditorTest, ThePlotsBreakpointsAreTheWeightRangesOnTheLargestMap)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/gross.ini"));
+  const auto expectRangeOf = [this](int site) {
+    const TWeightRange range = WeightRange(window_.Source().sites,
+                                           window_.State().analysis.map.candidates, site);
+    std::vector<TRational> breakpoints;
+    for (std::size_t i = 1; i < range.pieces.size(); ++i)
+      breakpoints.push_back(range.pieces[i].from);
+    EXPECT_EQ(window_.findChild<TWeightPlot*>("weightPlot")->Breakpoints(), breakpoints)
+      << "A" << site;
+  };
+  for (int site : {1, 3, 17}) {
+    window_.findChild<TSitesTable*>("sitesTable")->SelectSite(site);
+    expectRangeOf(site);
+  }
+  // Derived again once a drag of the site ends, for the map it left.
+  DragFromTo({5, 5}, {{5.5, 5.5}, {6, 5.25}});
+  ASSERT_EQ(window_.Selected(), 3);
+  EXPECT_TRUE(window_.findChild<QWidget*>("weightPanel")->isEnabled());
+  expectRangeOf(3);
+}
