@@ -257,7 +257,7 @@ packages() {
   (cd build-windows && cpack -B package > /dev/null) || return 1
   unzip -q build-windows/package/vadoredizavoz-*-windows.zip -d build-windows/portable || return 1
   local top=build-windows/portable/vadoredizavoz-$project_version-windows
-  for file in vadoredizavoz.exe mapmaker.exe kartenwerkstatt.exe LiberationSans-Lizenz.txt 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
+  for file in vadoredizavoz.exe mapmaker.exe kartenwerkstatt.exe Liberation-Lizenz.txt 000.bmp cursor.bmp maps/index.txt maps/kasten.ini maps/kasten.bmp; do
     [ -f "$top/$file" ] || { echo "ZIP: $file fehlt"; return 1; }
   done
   ls -l build-windows/package/vadoredizavoz-*-windows.{zip,exe}

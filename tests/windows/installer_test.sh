@@ -45,7 +45,7 @@ install
 check "installiert ohne Administratorrechte in AppData\\Local\\Programs" \
   test -f "$installed/vadoredizavoz.exe" -a -f "$installed/maps/index.txt" -a -f "$installed/000.bmp"
 check "die Lizenz der Schrift, die die Programme tragen, liegt bei ihnen" \
-  grep -q "LIBERATION font software" "$installed/LiberationSans-Lizenz.txt"
+  grep -q "LIBERATION font software" "$installed/Liberation-Lizenz.txt"
 check "Eintrag im Startmenü" test -f "$menu/Vadoredizavoz.lnk"
 check "das Programm startet aus dem installierten Ordner" \
   bash "$here/window_check.sh" "$installed" "$work/installed.png"
