@@ -18,11 +18,14 @@ export WINE
 wine=$WINE
 host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
 
+# A stage's status is its command's: check calls it as a condition, where a failing
+# command would not stop the function.
 stage() {  # stage NAME COMMAND...
-  local start=$SECONDS
+  local start=$SECONDS status=0
   echo "=== windows: $1"
-  "${@:2}"
+  "${@:2}" || status=$?
   echo "=== windows: $1: $((SECONDS - start)) s"
+  return "$status"
 }
 
 total_start=$SECONDS

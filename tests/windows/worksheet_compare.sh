@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # "mapmaker.exe blatt" of every shipped source under Wine against the Linux tool's
 # worksheet of the same source: two pages, the same title and creator, and on each page
-# the same words, read with poppler's pdftotext (blanks and line ends count as one blank,
-# as the two systems' font engines may set a line a little wider or narrower).
+# the same words, read with poppler's pdftotext in the order they were drawn (-raw) and
+# sorted: the two systems' font engines set the map's labels a little apart, which can
+# join a label to a neighbouring word or change where pdftotext meets it.
 #   worksheet_compare.sh LINUX_MAPMAKER WINDOWS_MAPMAKER SOURCES_FOLDER
 # Runs in the Wine prefix WINEPREFIX with the Wine program WINE.
 set -euo pipefail
@@ -21,8 +22,7 @@ contents() {  # contents PDF
   local page
   for page in 1 2; do
     echo "Seite $page:"
-    pdftotext -f "$page" -l "$page" "$1" - | tr -s ' \n\f' ' '
-    echo
+    pdftotext -raw -f "$page" -l "$page" "$1" - | tr -s ' \n\f' '\n' | sort
   done
 }
 
