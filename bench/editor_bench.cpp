@@ -62,7 +62,8 @@ std::pair<TSite, TPoint> KeptMove(const TMapSource& source)
 // One step of a drag to the end of its repaint: the move sent to the map area as the
 // event loop delivers it, without the test library's waiting, and what it changed
 // painted (map area, table cells, panel). A function of its own, so that its instructions
-// can be counted alone: valgrind --tool=callgrind --toggle-collect='*DragStep*'.
+// can be counted alone: valgrind --tool=callgrind --toggle-collect='*::DragStep*' (the
+// short pattern also matches BM_DragStep, and the nested toggle cancels itself).
 [[gnu::noinline]] void DragStep(TMapArea* area, QPointF at)
 {
   QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
@@ -97,7 +98,8 @@ void BM_DragStep(benchmark::State& state)
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One step of a sweep of A3's weight on its slider, to the end of the repaint: the
-// weight's range, plot, proof at the minimum and all a drag step redoes. A function of
+// plot's current weight, the proof at the minimum and all a drag step redoes (the
+// weight's range is derived when the sweep ends). A function of
 // its own, for counting its instructions alone (--toggle-collect='*::SweepStep*').
 [[gnu::noinline]] void SweepStep(QSlider* slider, QPointF at)
 {
