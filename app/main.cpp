@@ -1,11 +1,17 @@
-// The program entry: the application, the main window, and the event loop until the
-// window is closed. The program works in whatever folder it is started in.
+// The program entry: the application, the carried fonts, the main window, and the event
+// loop until the window is closed. The program works in whatever folder it is started in.
 #include <QApplication>
+#include <cstdio>
 
+#include "model/failure.h"
 #include "ui/display_start.h"
 #include "ui/main_window.h"
+#include "ui/picture_font.h"
 #include "ui/qt_texts.h"
 #include "ui/system_locale.h"
+#ifdef Q_OS_WASM
+#include "app/map_at_start.h"
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -14,7 +20,16 @@ int main(int argc, char* argv[])
   ReleaseDisplayMessages();
   UseGermanQtTexts();
   UseSystemDecimalSeparator();
+  try {
+    LoadPictureFont();
+  } catch (const TFailure& failure) {
+    std::fprintf(stderr, "vadoredizavoz: %s\n", failure.what());
+    return 1;
+  }
   TForm1 form;
   form.show();
+#ifdef Q_OS_WASM
+  PickMapAtStart(form);
+#endif
   return application.exec();
 }

@@ -22,6 +22,7 @@
 #include "editor/sites_table.h"
 #include "tools/descent_proof.h"
 #include "tools/map_picture.h"
+#include "ui/picture_font.h"
 #include "tools/weight_range.h"
 #include "ui/map_view.h"
 

@@ -5,8 +5,8 @@
 
 #include "editor/editor_window.h"
 #include "model/failure.h"
-#include "tools/map_picture.h"
 #include "ui/display_start.h"
+#include "ui/picture_font.h"
 #include "ui/qt_texts.h"
 #include "ui/system_locale.h"
 

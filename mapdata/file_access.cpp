@@ -8,6 +8,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -75,7 +78,17 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
   if (!file)
     return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  return std::fclose(file.release()) == 0 && written;
+  const bool closed = std::fclose(file.release()) == 0;
+#ifdef __EMSCRIPTEN__
+  // In a page the folder lives in memory; the page keeps the files a user's work lives
+  // in ("temp.ini", written here) in the browser's storage. A program without a page
+  // has no such keeper.
+  EM_ASM({
+    if (Module.keepFiles)
+      Module.keepFiles();
+  });
+#endif
+  return closed && written;
 }
 
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)

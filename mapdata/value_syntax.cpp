@@ -1,10 +1,33 @@
 #include "mapdata/value_syntax.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// The double nearest the plain decimal text, or false where it lies beyond a double's
+// range or rounds to 0 from a nonzero value. libc++ before version 17 (emscripten's) has
+// no floating-point from_chars; its C library's strtod rounds as exactly, reads only
+// ".", as nothing sets a locale there, and says ERANGE for those cases, but also for a
+// subnormal result, which is kept.
+bool ReadPlainReal(const std::string& plain, double& value)
+{
+#ifdef __cpp_lib_to_chars
+  const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return ec == std::errc() && end == plain.data() + plain.size();
+#else
+  errno = 0;
+  char* end = nullptr;
+  const double read = std::strtod(plain.c_str(), &end);
+  if (end != plain.c_str() + plain.size() || (errno == ERANGE && (read == 0 || std::isinf(read))))
+    return false;
+  value = read;
+  return true;
+#endif
+}
 
 bool IsDigit(char c)
 {
@@ -81,7 +104,7 @@ double ParseReal(std::string_view text, double fallback, char separator)
     text.remove_suffix(1);
   const bool negative = TakeSign(text);
 
-  // Rebuilt with "." as the separator for from_chars, which never looks at a locale.
+  // Rebuilt with "." as the separator for a reader that never looks at a locale.
   std::string plain;
   std::size_t i = 0;
   int mantissaDigits = 0;
@@ -109,8 +132,7 @@ double ParseReal(std::string_view text, double fallback, char separator)
     return fallback;
 
   double value = 0;
-  const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (ec != std::errc() || end != plain.data() + plain.size() || std::isinf(value))
+  if (!ReadPlainReal(plain, value) || std::isinf(value))
     return fallback;
   return negative ? -value : value;
 }

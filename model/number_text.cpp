@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +24,19 @@ int ExactFractionDigits(double value)
   return shift < 0 ? -shift : 0;
 }
 
+// The magnitude with that many fixed decimals, correctly rounded from its exact value,
+// into the buffer; returns the end of the digits. libc++ before version 17 (emscripten's)
+// has no floating-point to_chars; its C library's printf converts exactly as well, and
+// always with ".", as nothing sets a locale there.
+char* FixedDigits(char* buffer, std::size_t size, double magnitude, int decimals)
+{
+#ifdef __cpp_lib_to_chars
+  return std::to_chars(buffer, buffer + size, magnitude, std::chars_format::fixed, decimals).ptr;
+#else
+  return buffer + std::snprintf(buffer, size, "%.*f", decimals, magnitude);
+#endif
+}
+
 // |value| rounded half away from zero at `decimals` places, with "." as the point.
 std::string RoundedDigits(double value, int decimals)
 {
@@ -30,15 +44,13 @@ std::string RoundedDigits(double value, int decimals)
   char buffer[1500];
   const double magnitude = std::fabs(value);
   // Only a value whose exact expansion ends one digit after the kept ones can lie
-  // halfway; any other is rounded to nearest by to_chars on its exact value, which
+  // halfway; any other is rounded to nearest on its exact value, which
   // is the same, and without writing out its expansion.
   if (ExactFractionDigits(value) > decimals + 1) {
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::fixed, decimals).ptr;
+    char* end = FixedDigits(buffer, sizeof buffer, magnitude, decimals);
     return std::string(buffer, end);
   }
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                            std::chars_format::fixed, decimals + 1).ptr;
+  char* end = FixedDigits(buffer, sizeof buffer, magnitude, decimals + 1);
   std::string kept(buffer, end - 1);
   if (end[-1] >= '5') {
     int i = int(kept.size()) - 1;

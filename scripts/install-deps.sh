@@ -5,9 +5,10 @@
 #   fuzz     Qt and clang with libFuzzer, for the fuzz targets
 #   package  building, checking and installing the Debian package
 #   windows  the Windows build: mingw-w64, Qt's build from its Debian source, Wine, NSIS
+#   web      the browser's build: emscripten, Qt's build from its Debian source, Node, Chromium
 set -euo pipefail
 
-[ $# -gt 0 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || { sed -n '2,8p' "$0" >&2; exit 2; }
 packages=()
 for task in "$@"; do
   case "$task" in
@@ -21,6 +22,10 @@ for task in "$@"; do
                         xz-utils patch perl g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine64 fonts-wine xvfb xauth x11-apps x11-utils xdotool netpbm poppler-utils fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;
+    web) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libboost-dev dpkg-dev xz-utils patch
+                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip)
+         # Debian's npm, unless the machine's Node brings one of its own, as some do.
+         command -v npm > /dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
   esac
 done

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+source scripts/qt_source.sh
 
-cache=/var/cache/vadoredizavoz
 # Wine spells a Windows file name in the Unix locale's encoding, and a minimal system has
 # none but ASCII: in a UTF-8 locale every name a Windows user gives can be a file.
 export LC_ALL=C.UTF-8
@@ -18,18 +18,9 @@ export WINE
 wine=$WINE
 host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
 
-# A stage's status is its command's: check calls it as a condition, where a failing
-# command would not stop the function.
-stage() {  # stage NAME COMMAND...
-  local start=$SECONDS status=0
-  echo "=== windows: $1"
-  "${@:2}" || status=$?
-  echo "=== windows: $1: $((SECONDS - start)) s"
-  return "$status"
-}
-
 total_start=$SECONDS
 stage "Pakete" bash scripts/install-deps.sh windows
+versions
 
 # Qt's configuration for Windows: the static libraries of Core, Gui, Widgets and Test
 # with the Windows platform plugin (the tests run on it too, under Xvfb) and the bundled
@@ -58,60 +49,10 @@ qt_flags=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )
 qt_patches=(scripts/windows/qt-no-wintab.patch scripts/windows/qt-no-opengl.patch)
-qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 qt_key=$( { echo "${qt_flags[*]}"; echo "$compiler_version"; cat "${qt_patches[@]}" cmake/mingw-w64.cmake; } |
           sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-$qt_key
-
-# apt-get with a sources list and package lists of its own, so that fetching a source
-# package leaves the machine's apt configuration and its binary package lists alone.
-private_apt() {
-  local dir=$cache/apt
-  mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
-  bash "$repo/scripts/apt-archives.sh" | while read -r uri suite; do
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$suite"
-    printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
-  done > "$dir/sources.list.d/debian-src.sources"
-  [ -s "$dir/sources.list.d/debian-src.sources" ] || { echo "apt kennt kein Archiv für bookworm" >&2; return 1; }
-  apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/sources.list.d"
-            -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache")
-  apt-get "${apt_opts[@]}" update -qq
-}
-
-logged() {  # logged LOG COMMAND...: the output into LOG, its end shown if the command fails
-  "${@:2}" > "$1" 2>&1 || { local status=$?; tail -n 40 "$1"; echo "(ganz in $PWD/$1)"; return $status; }
-}
-
-# Builds Qt into $qt_prefix unless it is there already; the mark "complete" is written
-# last, so a build that stopped half way is made again. Another run that builds the same
-# Qt waits for this one and then takes it from the cache.
-qt_build() {
-  mkdir -p "$cache"
-  exec {lock}> "$qt_prefix.lock"
-  flock "$lock"
-  if [ -f "$qt_prefix/complete" ]; then
-    echo "Qt $qt_version aus dem Zwischenspeicher: $qt_prefix"
-    exec {lock}>&-
-    return
-  fi
-  local work=$cache/qt-build-$qt_key
-  rm -rf "$work" && mkdir -p "$work" && cd "$work"
-  private_apt
-  # apt checks every file of the source package against the archive's signed index;
-  # dpkg-source then finds no keyring for its own signature check and says so (gpgv).
-  apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$qt_version"
-  dpkg-source -x -q qt6-base_*.dsc source
-  for patch in "${qt_patches[@]}"; do patch -d source -p1 -s < "$repo/$patch"; done
-  logged configure.log cmake -G Ninja -S source -B build -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_flags[@]}"
-  logged build.log nice -n 19 cmake --build build
-  rm -rf "$qt_prefix"
-  logged install.log cmake --install build
-  touch "$qt_prefix/complete"
-  cd "$repo" && rm -rf "$work"
-  exec {lock}>&-
-}
 
 # GoogleTest for Windows, from the source that Debian's libgtest-dev ships.
 gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
@@ -132,22 +73,6 @@ gtest_build() {
   touch "$gtest_prefix/complete"
   rm -rf "$work"
   exec {lock}>&-
-}
-
-# Boost's headers for the Windows build, which uses only its header-only parts (the exact
-# rationals), so Debian's headers serve both systems; the cross build looks for packages
-# only below the roots it is given, and this one holds just them.
-boost_root=$cache/boost-$(dpkg-query -W -f='${Version}' libboost-dev)
-boost_headers() {
-  mkdir -p "$boost_root/include"
-  ln -sfn /usr/include/boost "$boost_root/include/boost"
-}
-
-# The Windows build's data comes from the Linux map tool, which also gives the text the
-# Windows one is compared with.
-linux_build() {
-  cmake --preset tool > /dev/null
-  nice -n 19 cmake --build --preset tool --target mapmaker data
 }
 
 # A fresh Wine prefix of its own for this run, with an X display of its own (Xvfb) for
@@ -271,9 +196,10 @@ check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, t
   if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== windows: $1: FEHLER"; fi
 }
 
-stage "Qt $qt_version für Windows" qt_build
+stage "Qt $qt_version für Windows" qt_build "$qt_prefix" true \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" "${qt_flags[@]}"
 stage "GoogleTest $gtest_version für Windows" gtest_build
-stage "Linux: mapmaker und die Karten" linux_build
+stage "Linux: mapmaker und die Karten" linux_tool
 wine_start
 stage "Programme für Windows" windows_build
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)

@@ -2,23 +2,19 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "mapdata/file_access.h"
 #include "model/failure.h"
 #include "ui/map_view.h"
+#include "ui/picture_font.h"
 
 namespace {
-
-const char* const FontFamily = "Liberation Sans";
-const char* const ListingFamily = "Liberation Mono";
 
 const QColor GridColour(228, 228, 228);
 const QColor AxisColour(80, 80, 80);
@@ -220,7 +216,7 @@ QPointF PicturePoint(TPoint p)
 
 QFont PictureFont(int pixels, bool bold)
 {
-  QFont font(FontFamily);
+  QFont font(PictureFamily);
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -332,18 +328,4 @@ void SavePicture(const QImage& picture, const std::string& path)
 {
   if (!ReplaceFileBytes(path, PictureBytes(picture, path)))
     throw FileCreateError(path);
-}
-
-void LoadPictureFont()
-{
-  const std::pair<const char*, const char*> fonts[] = {
-    {":/fonts/LiberationSans-Regular.ttf", FontFamily},
-    {":/fonts/LiberationSans-Bold.ttf", FontFamily},
-    {":/fonts/LiberationMono-Regular.ttf", ListingFamily},
-  };
-  for (const auto& [file, family] : fonts) {
-    const int id = QFontDatabase::addApplicationFont(file);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family))
-      throw TFailure(std::string("Die Schrift ") + family + " ist nicht ladbar (" + file + ")");
-  }
 }

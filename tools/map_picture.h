@@ -78,8 +78,3 @@ std::string PictureBytes(const QImage& picture, const std::string& path);
 // Writes those bytes in place of the file (ReplaceFileBytes); raises the file-create
 // failure when that fails.
 void SavePicture(const QImage& picture, const std::string& path);
-
-// Makes the Liberation Sans and Mono the programs carry known to the running QGuiApplication,
-// whatever fonts the machine has; raises a TFailure when that fails, rather than draw
-// with whatever font would stand in for it.
-void LoadPictureFont();

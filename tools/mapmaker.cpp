@@ -10,6 +10,7 @@
 #include "model/failure.h"
 #include "tools/map_builder.h"
 #include "tools/map_picture.h"
+#include "ui/picture_font.h"
 #include "tools/map_source.h"
 #include "tools/map_writer.h"
 #include "tools/show_map.h"

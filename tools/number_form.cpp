@@ -2,12 +2,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Below this every double with no fraction is an integer written without an exponent
 // in at most 15 digits.
 constexpr double PlainIntegerLimit = 1e15;
+
+// The shortest scientific form "-d.ddde-XX" that reads back exactly, into the buffer;
+// returns the end. libc++ before version 17 (emscripten's) has no floating-point to_chars;
+// there the first precision whose correctly rounded form reads back is taken, which is
+// the shortest, and of those digits the nearest, as to_chars's.
+char* ShortestScientific(char* buffer, std::size_t size, double value)
+{
+#ifdef __cpp_lib_to_chars
+  return std::to_chars(buffer, buffer + size, value, std::chars_format::scientific).ptr;
+#else
+  for (int digits = 0;; ++digits) {
+    const int length = std::snprintf(buffer, size, "%.*e", digits, value);
+    if (std::strtod(buffer, nullptr) == value || digits == 16)
+      return buffer + length;
+  }
+#endif
+}
 
 } // namespace
 
@@ -23,8 +42,7 @@ std::string LocaleFreeNumber(double value)
 
   // The shortest scientific form "-d.ddde-XX" that reads back exactly, rebuilt with
   // the digits as one integer mantissa.
-  const auto end =
-    std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  char* end = ShortestScientific(buffer, sizeof buffer, value);
   const std::string text(buffer, end);
   const std::size_t e = text.find('e');
   std::string mantissa;

@@ -16,10 +16,11 @@ QStringList heldMessages;
 QString unreachableDisplay;  // "DISPLAY=:1": the display that did not answer
 QString failedPlugin;        // the platform plugin that Qt could not find or load
 
-// Only X11 and Wayland are named by variables; a Windows session always has its desktop.
+// Only X11 and Wayland are named by variables; a Windows session always has its desktop,
+// and a page its browser window.
 bool NoDisplayNamed()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
   return false;
 #else
   auto isSet = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };

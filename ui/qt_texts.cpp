@@ -9,7 +9,7 @@ void UseGermanQtTexts()
 {
   if (QLocale().language() != QLocale::German)
     return;
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
   const QString folder = ":/translations";
 #else
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -6,7 +6,7 @@
 #include "test_platform.h"
 
 #include "model/number_text.h"
-#include "tools/map_picture.h"
+#include "ui/picture_font.h"
 
 int main(int argc, char* argv[])
 {

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "tools/map_picture.h"
+#include "ui/picture_font.h"
 
 int main(int argc, char* argv[])
 {

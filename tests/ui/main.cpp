@@ -1,13 +1,16 @@
-// The GUI tests' entry: one QApplication for all tests, on the tests' platform.
+// The GUI tests' entry: one QApplication for all tests, on the tests' platform, with the
+// fonts the program carries.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "test_platform.h"
+#include "ui/picture_font.h"
 
 int main(int argc, char* argv[])
 {
   UseTestPlatform();
   QApplication application(argc, argv);
+  LoadPictureFont();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

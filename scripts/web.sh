@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The browser's build, made here: Debian's emscripten and a static Qt for WebAssembly
+# built from Debian's own source of the Qt the Linux build uses, kept in a cache outside
+# the clone; then the site (build-web/site/: a start page, the program's and the
+# editor's pages and all they load) and its ZIP, "mapmaker show" as the browser's
+# evaluation runs it under Node against Linux's, and the pages in headless Chromium.
+# Every stage prints its time; the last line counts the checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+source scripts/qt_source.sh
+
+total_start=$SECONDS
+stage "Pakete" bash scripts/install-deps.sh web
+versions
+
+# Qt's configuration for the browser: the static libraries of Core, Gui and Widgets with
+# the WebAssembly platform plugin, which draws through WebGL (so OpenGL ES and EGL stay
+# on), and the bundled zlib, libpng, PCRE2, FreeType and HarfBuzz. Everything the
+# programs do not use is left out, as for Windows.
+qt_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_thread=OFF -DFEATURE_vulkan=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+)
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+qt_key=$( { echo "${qt_flags[*]}"; echo "$emscripten_version"; } | sha256sum | cut -c1-12)
+qt_prefix=$cache/qt-web-$qt_version-$qt_key
+
+# Qt looks for emscripten in an SDK's folder ($EMSDK, whose .emscripten names the root
+# below it, and runs emcc from there); Debian's emscripten is laid out as one.
+emsdk() {
+  EMSDK=$cache/emsdk-$emscripten_version
+  export EMSDK
+  mkdir -p "$EMSDK/upstream/emscripten"
+  echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" > "$EMSDK/.emscripten"
+  ln -sfn /usr/share/emscripten/* "$EMSDK/upstream/emscripten/"
+  ln -sfn /usr/bin/emcc /usr/bin/em++ "$EMSDK/upstream/emscripten/"
+}
+
+# emscripten provides EGL in JavaScript, so Qt's search for its library finds none; an
+# empty library stands in, and links to nothing.
+empty_egl() {
+  mkdir -p "$qt_prefix/lib"
+  echo 'void vadoredizavoz_egl_is_javascript(void) {}' > "$qt_prefix/lib/egl.c"
+  emcc -c "$qt_prefix/lib/egl.c" -o "$qt_prefix/lib/egl.o"
+  emar rcs "$qt_prefix/lib/libEGL.a" "$qt_prefix/lib/egl.o"
+}
+
+emsdk
+# emscripten's optimizer needs Debian's acorn, which node finds here.
+export NODE_PATH=/usr/share/nodejs
+stage "Qt $qt_version für WebAssembly" qt_build "$qt_prefix" empty_egl \
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  "${qt_flags[@]}" -DEGL_LIBRARY="$qt_prefix/lib/libEGL.a"
+stage "Linux: mapmaker und die Karten" linux_tool
+
+site() {
+  boost_headers
+  export VADO_QT_WEB=$qt_prefix VADO_BOOST_WEB=$boost_root
+  cmake --preset web --fresh > /dev/null
+  nice -n 19 cmake --build --preset web
+}
+stage "Seiten für den Browser" site
+ls -l build-web/vadoredizavoz-*-web.zip
+echo "=== web: alles: $((SECONDS - total_start)) s"

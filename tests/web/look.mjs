@@ -1,0 +1,13 @@
+import { serveSite, startBrowser } from './site_server.mjs';
+const { server, url } = await serveSite(process.argv[2]);
+const browser = await startBrowser();
+const page = await browser.newPage({ viewport: { width: 1300, height: 900 } });
+page.on('console', (m) => console.log('console:', m.text()));
+const t0 = Date.now();
+await page.goto(url + (process.argv[3] || 'vadoredizavoz.html'));
+await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 120000 });
+console.log('running after', Date.now() - t0, 'ms');
+await page.waitForTimeout(3000);
+await page.screenshot({ path: process.argv[4] || '/tmp/look.png' });
+await browser.close();
+server.close();
