@@ -1,6 +1,7 @@
 // Kartenwerkstatt, the map editor: "kartenwerkstatt [DATEI]" opens the window, and the
 // file when one is named.
 #include <QApplication>
+#include <QFont>
 #include <cstdio>
 
 #include "editor/editor_window.h"
@@ -28,6 +29,10 @@ int main(int argc, char* argv[])
     std::fprintf(stderr, "kartenwerkstatt: %s\n", failure.what());
     return 1;
   }
+#ifdef Q_OS_WASM
+  // A page has no desktop font; the editor was laid out in a Linux desktop's.
+  QApplication::setFont(QFont("DejaVu Sans", 9));
+#endif
   TEditorWindow window;
   window.show();
   if (arguments.size() == 2)

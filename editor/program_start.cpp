@@ -24,8 +24,14 @@ QString ProgramFile(const QString& here)
   return {};
 }
 
+// A page cannot start a program; the browser's program is a page of its own.
 bool StartProgramIn(const QString& folder)
 {
+#if QT_CONFIG(process)
   const QString program = ProgramFile(QCoreApplication::applicationDirPath());
   return !program.isEmpty() && QProcess::startDetached(program, {}, folder);
+#else
+  Q_UNUSED(folder);
+  return false;
+#endif
 }
