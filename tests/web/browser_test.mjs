@@ -1,0 +1,162 @@
+// The site's pages in Debian's Chromium, used as a person uses them: the program's page
+// with the map "kasten" chosen and a click on the map, against the Linux window's
+// picture and listing; the weights edited, applied, and still there after a reload; the
+// editor's page with a site added by a click. Texts are read as a user would copy them
+// (select all, copy), pixels from screenshots of the page's canvas.
+//   node --test browser_test.mjs    (after scripts/web.sh has built build-web/site)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { PNG } from 'pngjs';
+import { serveSite, startBrowser } from './site_server.mjs';
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = join(repo, 'build-web', 'site');
+const linuxRun = join(repo, 'build-tool', 'run');
+const mapmaker = join(repo, 'build-tool', 'mapmaker');
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await serveSite(site));
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page of its own storage (a fresh browser profile) with one of the site's programs
+// running in it.
+async function openPage(context, path) {
+  const page = await context.newPage();
+  await page.goto(url + path);
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  // The window is drawn on the next frames after the program starts.
+  await page.waitForTimeout(500);
+  return page;
+}
+
+async function newContext() {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+  return context;
+}
+
+// A point of the program's window, in the page.
+async function windowPoint(page, x, y) {
+  const box = await page.locator('#fenster').boundingBox();
+  return { x: box.x + x, y: box.y + y };
+}
+
+async function click(page, x, y) {
+  const p = await windowPoint(page, x, y);
+  await page.mouse.click(p.x, p.y);
+}
+
+// The text of the box at that point of the window, as a user copies it.
+async function copiedText(page, x, y) {
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await click(page, x, y);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(200);
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+async function windowPicture(page, width, height) {
+  const p = await windowPoint(page, 0, 0);
+  return PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width, height } }));
+}
+
+// The pixels of a rectangle of the picture that differ from the other picture's.
+function differingPixels(a, b, left, top, width, height) {
+  let count = 0;
+  for (let y = top; y < top + height; ++y)
+    for (let x = left; x < left + width; ++x) {
+      const i = (a.width * y + x) * 4, j = (b.width * y + x) * 4;
+      if (a.data[i] !== b.data[j] || a.data[i + 1] !== b.data[j + 1] || a.data[i + 2] !== b.data[j + 2])
+        ++count;
+    }
+  return count;
+}
+
+function fileInPage(page, path) {
+  return page.evaluate((p) => {
+    const fs = window.programm.module().FS;
+    return fs.analyzePath(p).exists ? Array.from(fs.readFile(p)) : null;
+  }, path);
+}
+
+test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'vadoredizavoz.html');
+  // The chooser takes the first map of the list on the arrow key, as a pick.
+  await click(page, 700, 34);
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(500);
+  // The press at (330 / 330) of the map area, which is (4.50 / 4.50) on the map.
+  await click(page, 4 + 330, 4 + 330);
+  await page.waitForTimeout(500);
+
+  // The map area as the Linux window shows it after the same steps: the picture, the
+  // marker on the minimum and the pin, pixel for pixel.
+  const linux = PNG.sync.read(readFileSync(join(repo, 'docs', 'window.png')));
+  const shown = await windowPicture(page, 873, 669);
+  assert.equal(differingPixels(shown, linux, 4, 4, 660, 660), 0);
+
+  assert.equal(await copiedText(page, 760, 83), '(4.50 / 4.50)  ->  16.25');
+  const show = execFileSync(mapmaker, ['show', 'kasten'], { cwd: linuxRun, encoding: 'utf8' });
+  // The text box holds each line of the listing with its line end, and not the verdict.
+  const listing = show.replace(/^Minimum:.*\n/gm, '');
+  assert.equal(await copiedText(page, 760, 300), listing);
+  await context.close();
+});
+
+test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', async () => {
+  const context = await newContext();
+  let page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  assert.equal(await fileInPage(page, '/work/temp.ini'), null);
+  const before = await copiedText(page, 760, 300);
+  await click(page, 760, 560);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('[Gewichte]');
+  for (const line of ['', ' w1 = 2,5', ' w2 = 3', ' w3 = 1.5', ' w4 = 1']) {
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(line);
+  }
+  await click(page, 720, 652);
+  await page.waitForTimeout(500);
+  assert.notEqual(await copiedText(page, 760, 300), before);
+  const written = Buffer.from('[Gewichte]\r\n\r\n w1 = 2,5\r\n w2 = 3\r\n w3 = 1.5\r\n w4 = 1\r\n');
+  assert.deepEqual(Buffer.from(await fileInPage(page, '/work/temp.ini')), written);
+  // The storage is written after the program's write has returned.
+  await page.waitForTimeout(1000);
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  assert.deepEqual(Buffer.from(await fileInPage(page, '/work/temp.ini')), written);
+  await context.close();
+});
+
+test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt', async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'kartenwerkstatt.html');
+  // The map area lies at (9 / 28) of the window, its picture's origin at (60 / 600):
+  // (3 / 4) on the map.
+  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
+  await page.waitForTimeout(500);
+  // Each line of the analysis, copied as a user copies a line of a list.
+  const lines = [];
+  await click(page, 760, 468);
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Control+C');
+    await page.waitForTimeout(100);
+    lines.push(await page.evaluate(() => navigator.clipboard.readText()));
+    await page.keyboard.press('ArrowDown');
+  }
+  assert.deepEqual(lines, ['Schnittpunkte: 1 von höchstens 255', 'Gewichtssumme: 1.00',
+                           'Minimum f = 0.00 an 1 Schnittpunkt:', '  P1 (3.00 / 4.00)']);
+  await context.close();
+});
