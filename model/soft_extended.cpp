@@ -241,6 +241,12 @@ TSoftExtended::operator double() const
   return std::bit_cast<double>(sign | bits);
 }
 
+// A whole number that an int holds is exact in double.
+TSoftExtended::operator int() const
+{
+  return static_cast<int>(static_cast<double>(Trunc(*this)));
+}
+
 TSoftExtended operator+(TSoftExtended a, TSoftExtended b)
 {
   if (IsNaN(a) || IsNaN(b))

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -56,24 +57,24 @@ inline TSoftExtended SoftOf(long double x)
   return TSoftExtended::FromBits(bits.signExponent, bits.significand);
 }
 
-enum class TExtendedOp { Add, Subtract, Multiply, Divide, Compare, ToDouble, FromDouble, Trunc, Fabs };
+enum class TExtendedOp { Add, Subtract, Multiply, Divide, Compare, ToDouble, FromDouble, ToInt, Trunc, Fabs };
 
 inline constexpr TExtendedOp ExtendedOps[] = {
-  TExtendedOp::Add,      TExtendedOp::Subtract,   TExtendedOp::Multiply,
-  TExtendedOp::Divide,   TExtendedOp::Compare,    TExtendedOp::ToDouble,
-  TExtendedOp::FromDouble, TExtendedOp::Trunc,    TExtendedOp::Fabs,
+  TExtendedOp::Add,     TExtendedOp::Subtract, TExtendedOp::Multiply,   TExtendedOp::Divide,
+  TExtendedOp::Compare, TExtendedOp::ToDouble, TExtendedOp::FromDouble, TExtendedOp::ToInt,
+  TExtendedOp::Trunc,   TExtendedOp::Fabs,
 };
 
 inline const char* NameOf(TExtendedOp op)
 {
-  static constexpr const char* names[] = {"+", "-", "*", "/", "compare", "double", "from double", "Trunc", "Fabs"};
+  static constexpr const char* names[] = {"+", "-", "*", "/", "compare", "double", "from double", "int", "Trunc", "Fabs"};
   return names[static_cast<int>(op)];
 }
 
 // What op makes of a and b in either type, as bits that are equal exactly when the
 // results are: an extended result's, a double's, or the truth of the six comparisons;
 // NaNs all alike. Only the arithmetic and the comparisons look at b; FromDouble
-// converts a's double back.
+// converts a's double back; ToInt casts only where the program's range check lets it.
 template <class T>
 TBits80 Outcome(TExtendedOp op, T a, T b)
 {
@@ -91,6 +92,10 @@ TBits80 Outcome(TExtendedOp op, T a, T b)
     return x != x ? TBits80{0xFFFF, 0} : TBits80{0, std::bit_cast<std::uint64_t>(x)};
   }
   case TExtendedOp::FromDouble: return extended(T(static_cast<double>(a)));
+  case TExtendedOp::ToInt:
+    if (!(a >= std::numeric_limits<int>::min() && a <= std::numeric_limits<int>::max()))
+      return {0xFFFF, 0};
+    return {0, std::uint64_t(std::uint32_t(static_cast<int>(a)))};
   case TExtendedOp::Trunc: return extended(Trunc(a));
   case TExtendedOp::Fabs: return extended(Fabs(a));
   }

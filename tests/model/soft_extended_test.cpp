@@ -125,7 +125,7 @@ TEST(SoftExtended, RoundingToDouble)
   });
 }
 
-TEST(SoftExtended, TruncAndFabsOfEachClass)
+TEST(SoftExtended, TruncFabsAndTheCastToIntOfEachClass)
 {
   ExpectAsHardware({
     {"0", 0, 0},
@@ -138,6 +138,8 @@ TEST(SoftExtended, TruncAndFabsOfEachClass)
     {"whole from the last place 1 on", -0x1.fffffffffffffffep63L, 0},
     {"large", 1e4000L, 0},
     {"the largest, negative", -LDBL_MAX, 0},
+    {"the greatest whole part an int holds", 2147483647.75L, 0},
+    {"the least int", -2147483648.0L, 0},
     {"-infinity", -INFINITY, 0},
     {"NaN, negative", -NAN, 0},
   });
