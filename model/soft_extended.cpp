@@ -207,12 +207,10 @@ TSoftExtended::TSoftExtended(double value)
     *this = Zero(negative);
     return;
   }
-  // A subnormal double has the scale of exponent 1 without the implicit bit; every
-  // double is normal in the wider exponent range.
-  const std::uint64_t significand = (exponent != 0 ? IntegerBit : 0) | fraction << 11;
-  const int shift = std::countl_zero(significand);
-  significand_ = significand << shift;
-  signExponent_ = SignOf(negative) | std::uint16_t(std::max(exponent, 1) + DoubleExponentOffset - shift);
+  // A subnormal double has the scale of exponent 1 without the implicit bit. Every
+  // double is exact and normal in the wider format, so Round only normalises.
+  *this = Round(negative, std::max(exponent, 1) + DoubleExponentOffset,
+                (exponent != 0 ? IntegerBit : 0) | fraction << 11, 0);
 }
 
 TSoftExtended TSoftExtended::FromBits(std::uint16_t signExponent, std::uint64_t significand)
@@ -267,13 +265,14 @@ TSoftExtended operator+(TSoftExtended a, TSoftExtended b)
   std::uint64_t hi = y.significand, lo = 0;
   ShiftRightSticky(hi, lo, x.exponent - y.exponent);
   if (x.negative == y.negative) {
+    int exponent = x.exponent;
     hi += x.significand;
     if (hi < x.significand) {  // the sum's carry becomes its integer bit
       ShiftRightSticky(hi, lo, 1);
       hi |= IntegerBit;
-      return Round(x.negative, x.exponent + 1, hi, lo);
+      ++exponent;
     }
-    return Round(x.negative, x.exponent, hi, lo);
+    return Round(x.negative, exponent, hi, lo);
   }
   // |x| >= |y|, so the difference has x's sign, and is +0 when they cancel.
   const std::uint64_t borrow = lo != 0;
@@ -323,11 +322,7 @@ TSoftExtended operator/(TSoftExtended a, TSoftExtended b)
 
 bool operator==(TSoftExtended a, TSoftExtended b)
 {
-  if (IsNaN(a) || IsNaN(b))
-    return false;
-  if (IsZero(a) && IsZero(b))
-    return true;
-  return a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
+  return (a <=> b) == 0;
 }
 
 std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b)

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <type_traits>
+#include <utility>
 
-#include "model/extended.h"
+#include "model/extended.h"  // Fabs and Trunc of long double
 #include "model/soft_extended.h"
 
-static_assert(std::is_same_v<TExtended, long double>, "the comparison needs the 80-bit hardware");
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the comparison needs the 80-bit hardware");
 
 struct TBits80 {
   std::uint16_t signExponent;
