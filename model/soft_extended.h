@@ -22,7 +22,8 @@ public:
   // Rounded once to nearest even, into the subnormals of double and beyond its range
   // to infinity; explicit, as it loses precision.
   explicit operator double() const;
-  // Toward zero, as the hardware's cast: only for values whose whole part an int holds.
+  // Toward zero, as the hardware's cast: only for values that truncate into the range
+  // of int.
   explicit operator int() const;
 
   TSoftExtended& operator+=(TSoftExtended b) { return *this = *this + b; }

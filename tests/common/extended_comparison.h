@@ -1,6 +1,6 @@
 // TSoftExtended against the hardware long double of x86, bit for bit: the ten bytes of
 // each, every operation the model uses run on both, and random operands that reach
-// every part of the 80-bit format. For the tests, the fuzz target and extended_pairs.
+// every class of the 80-bit format. For the tests, the fuzz target and extended_pairs.
 #pragma once
 
 #include <bit>
@@ -16,7 +16,8 @@
 #include "model/extended.h"  // Fabs and Trunc of long double
 #include "model/soft_extended.h"
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the comparison needs the 80-bit hardware");
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "the comparison needs the 80-bit hardware");
 
 struct TBits80 {
   std::uint16_t signExponent;
@@ -57,7 +58,9 @@ inline TSoftExtended SoftOf(long double x)
   return TSoftExtended::FromBits(bits.signExponent, bits.significand);
 }
 
-enum class TExtendedOp { Add, Subtract, Multiply, Divide, Compare, ToDouble, FromDouble, ToInt, Trunc, Fabs };
+enum class TExtendedOp {
+  Add, Subtract, Multiply, Divide, Compare, ToDouble, FromDouble, ToInt, Trunc, Fabs
+};
 
 inline constexpr TExtendedOp ExtendedOps[] = {
   TExtendedOp::Add,     TExtendedOp::Subtract, TExtendedOp::Multiply,   TExtendedOp::Divide,
@@ -67,7 +70,9 @@ inline constexpr TExtendedOp ExtendedOps[] = {
 
 inline const char* NameOf(TExtendedOp op)
 {
-  static constexpr const char* names[] = {"+", "-", "*", "/", "compare", "double", "from double", "int", "Trunc", "Fabs"};
+  static constexpr const char* names[] = {
+    "+", "-", "*", "/", "compare", "double", "from double", "int", "Trunc", "Fabs",
+  };
   return names[static_cast<int>(op)];
 }
 
@@ -112,9 +117,10 @@ inline std::string Mismatch(long double a, long double b)
       continue;
     const TBits80 x = BitsOf(a), y = BitsOf(b);
     char text[200];
-    std::snprintf(text, sizeof text, "%s: %04x:%016llx, %04x:%016llx -> %04x:%016llx, software %04x:%016llx",
-                  NameOf(op), x.signExponent, (unsigned long long)x.significand, y.signExponent,
-                  (unsigned long long)y.significand, hardware.signExponent,
+    std::snprintf(text, sizeof text,
+                  "%s: %04x:%016llx, %04x:%016llx -> %04x:%016llx, software %04x:%016llx",
+                  NameOf(op), x.signExponent, (unsigned long long)x.significand,
+                  y.signExponent, (unsigned long long)y.significand, hardware.signExponent,
                   (unsigned long long)hardware.significand, software.signExponent,
                   (unsigned long long)software.significand);
     return text;
@@ -207,7 +213,8 @@ private:
   long double Sparse(int exponent)
   {
     const std::uint64_t r = random_();
-    const std::uint64_t significand = std::uint64_t(1) << 63 | std::uint64_t(r & 1) << (r >> 8) % 63 |
+    const std::uint64_t significand = std::uint64_t(1) << 63 |
+                                      std::uint64_t(r & 1) << (r >> 8) % 63 |
                                       std::uint64_t(r >> 1 & 1) << (r >> 16) % 63;
     const int clamped = exponent < 0 ? 0 : exponent > 0x7FFE ? 0x7FFE : exponent;
     return Canonical({std::uint16_t((r & 4) << 13 | clamped), significand});
@@ -229,5 +236,7 @@ private:
   }
 
   TSplitMix random_;
-  long double kept_[16] = {1, 3, 7, 10, 0.1L, 1e300, 1e-300, -5, -1.5L, 1e10, 1e-10, 2, 0.5L, 9, 1e4000L, 1e-4000L};
+  long double kept_[16] = {
+    1, 3, 7, 10, 0.1L, 1e300, 1e-300, -5, -1.5L, 1e10, 1e-10, 2, 0.5L, 9, 1e4000L, 1e-4000L,
+  };
 };

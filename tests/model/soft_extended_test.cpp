@@ -138,7 +138,7 @@ TEST(SoftExtended, TruncFabsAndTheCastToIntOfEachClass)
     {"whole from the last place 1 on", -0x1.fffffffffffffffep63L, 0},
     {"large", 1e4000L, 0},
     {"the largest, negative", -LDBL_MAX, 0},
-    {"the greatest whole part an int holds", 2147483647.75L, 0},
+    {"the greatest that truncates into int", 2147483647.75L, 0},
     {"the least int", -2147483648.0L, 0},
     {"-infinity", -INFINITY, 0},
     {"NaN, negative", -NAN, 0},
