@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "full_map.h"
 #include "model/evaluation.h"
+#include "model/extended.h"
 
 namespace {
 
@@ -58,10 +58,10 @@ void BM_EvaluateFloor255x255(benchmark::State& state)
       double sum = 0;
       for (int i = 1; i <= MaxSlots; ++i) {
         const TSite& s = Sites[i];
-        const long double dx = std::fabs(static_cast<long double>(s.x) - Candidates[j].x) / s.gx;
-        const long double dy = std::fabs(static_cast<long double>(s.y) - Candidates[j].y) / s.gy;
+        const TExtended dx = Fabs(TExtended(s.x) - Candidates[j].x) / s.gx;
+        const TExtended dy = Fabs(TExtended(s.y) - Candidates[j].y) / s.gy;
         const double g = static_cast<double>(s.kind == GaugeBox ? std::max(dx, dy) : dx + dy);
-        sum = static_cast<double>(sum + static_cast<long double>(s.w) * g);
+        sum = static_cast<double>(sum + TExtended(s.w) * g);
       }
       Candidates[j].value = sum;
     }

@@ -1,5 +1,6 @@
 #include "model/evaluation.h"
 
+#include "model/extended.h"
 #include "model/number_text.h"
 
 // Both appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
@@ -42,7 +43,7 @@ double WeightSum()
 {
   double sum = 0;
   for (int i = 1; i <= SiteCount; ++i)
-    sum = RoundToDouble(static_cast<long double>(sum) + Sites[i].w);
+    sum = RoundToDouble(TExtended(sum) + Sites[i].w);
   return sum;
 }
 

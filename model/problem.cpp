@@ -35,7 +35,7 @@ void LoadCandidates(const std::vector<TPoint>& points)
     Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
 }
 
-double RoundToDouble(long double value)
+double RoundToDouble(TExtended value)
 {
   const double rounded = static_cast<double>(value);
   if (std::isinf(rounded))
@@ -48,7 +48,7 @@ namespace {
 // A quotient by a zero extent: 0/0 is an invalid operation, any other a division by zero.
 [[noreturn]] void ZeroExtentFailure(double a, double b)
 {
-  const long double difference = std::fabs(static_cast<long double>(a) - b);
+  const TExtended difference = Fabs(TExtended(a) - b);
   throw TFailure(difference == 0 ? InvalidOpMessage : ZeroDivideMessage);
 }
 
@@ -66,9 +66,9 @@ double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy
   if (gy == 0)
     ZeroExtentFailure(A.y, X.y);
   // The inputs are finite doubles, so the differences and the quotients by a nonzero
-  // double stay finite in long double.
-  const long double dx = std::fabs(static_cast<long double>(A.x) - X.x) / gx;
-  const long double dy = std::fabs(static_cast<long double>(A.y) - X.y) / gy;
+  // double stay finite in extended precision.
+  const TExtended dx = Fabs(TExtended(A.x) - X.x) / gx;
+  const TExtended dy = Fabs(TExtended(A.y) - X.y) / gy;
   return RoundToDouble(kind == GaugeBox ? std::max(dx, dy) : dx + dy);
 }
 
@@ -78,7 +78,7 @@ double Objective(TPoint X)
   for (int i = 1; i <= SiteCount; ++i) {
     const TSite& site = Sites[i];
     const double g = GaugeDistance(site.kind, {site.x, site.y}, X, site.gx, site.gy);
-    sum = RoundToDouble(sum + static_cast<long double>(site.w) * g);
+    sum = RoundToDouble(sum + TExtended(site.w) * g);
   }
   return sum;
 }

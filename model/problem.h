@@ -1,13 +1,15 @@
 // The problem store: the weighted sites and candidate points of the map last loaded,
 // and the objective of the weighted median problem with box and diamond gauges.
-// Sums and quotients run in extended precision (long double) and are rounded to
-// double where noted; division by zero, 0/0 and overflow raise a TFailure.
+// Sums and quotients run in extended precision (TExtended) and are rounded to double
+// where noted; division by zero, 0/0 and overflow raise a TFailure.
 #pragma once
 
 #include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "model/extended.h"
 
 struct TSite {
   double x;
@@ -68,4 +70,4 @@ double Objective(TPoint X);
 
 // Rounds an extended intermediate to double, raising the overflow failure where
 // the result lies beyond the range of a double.
-double RoundToDouble(long double value);
+double RoundToDouble(TExtended value);

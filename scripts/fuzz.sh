@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset "fuzz", clang with libFuzzer, into build-fuzz/) and runs
 # each for the given number of seconds (default 60) from its seeds in fuzz/corpus/<target>/.
-# Inputs it finds go to build-fuzz/corpus/, a crashing input to build-fuzz/crashes/.
+# Inputs it finds go to build-fuzz/corpus/, a crashing input to build-fuzz/crashes/. Then
+# extended_pairs compares the software extended type with the hardware on 10^8 pairs
+# (about two minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -14,6 +16,7 @@ targets=(
   picture
   map_source
   undo_steps
+  soft_extended
 )
 
 bash scripts/install-deps.sh fuzz
@@ -43,3 +46,7 @@ export -f fuzz_one
 export out seconds
 printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz: ${#targets[@]} passed, 0 failed"
+
+start=$SECONDS
+"$out/extended_pairs"
+echo "extended_pairs: $((SECONDS - start)) s"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/extended.h"
 #include "tools/exact_sum.h"
 
 std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites)
@@ -39,11 +40,10 @@ bool OnLine(TPoint p, const TLine& line)
 // +0.0 turns a -0 into 0, so that it is written and compared as one point.
 TIntersection Cross(const TLine& l1, const TLine& l2)
 {
-  using real = long double;
   const TPoint a = l1.through, d1 = l1.direction, b = l2.through, d2 = l2.direction;
-  const real det = real(d1.x) * d2.y - real(d1.y) * d2.x;
-  const real ex = real(b.x) - a.x, ey = real(b.y) - a.y;
-  const real t = (ex * d2.y - ey * d2.x) / det;
+  const TExtended det = TExtended(d1.x) * d2.y - TExtended(d1.y) * d2.x;
+  const TExtended ex = TExtended(b.x) - a.x, ey = TExtended(b.y) - a.y;
+  const TExtended t = (ex * d2.y - ey * d2.x) / det;
   const TPoint p{double(a.x + t * d1.x) + 0.0, double(a.y + t * d1.y) + 0.0};
   return {p, OnLine(p, l1) && OnLine(p, l2)};
 }

@@ -2,6 +2,7 @@
 
 #include "mapdata/map_file.h"
 #include "model/evaluation.h"
+#include "model/extended.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 #include "tools/map_picture.h"
@@ -15,10 +16,9 @@ namespace {
 std::string UnboundedFault(const std::vector<TSite>& sites, const std::vector<TLine>& lines)
 {
   for (const TLine& line : lines) {
-    long double rate = 0;
+    TExtended rate = 0;
     for (const TSite& s : sites)
-      rate += s.w * static_cast<long double>(
-                      GaugeDistance(s.kind, {0, 0}, line.direction, s.gx, s.gy));
+      rate += s.w * TExtended(GaugeDistance(s.kind, {0, 0}, line.direction, s.gx, s.gy));
     if (rate < 0)
       return UnboundedMessage(line.direction);
   }

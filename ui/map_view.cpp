@@ -1,15 +1,16 @@
 #include "ui/map_view.h"
 
-#include <cmath>
 #include <limits>
 
+#include "model/extended.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 
 namespace {
 
 // Checked before the cast, whose result would be undefined; NaN fails both comparisons.
-int PixelOf(long double pixel)
+// The pixel is a whole number, which the cast keeps exactly.
+int PixelOf(TExtended pixel)
 {
   if (!(pixel >= std::numeric_limits<int>::min() && pixel <= std::numeric_limits<int>::max()))
     throw TFailure(InvalidOpMessage);
@@ -42,8 +43,8 @@ TPoint PixelToMap(int px, int py)
 
 TPixel MapToPixel(TPoint p)
 {
-  const long double column = std::trunc(static_cast<long double>(p.x) * PixelsPerUnit);
-  const long double row = std::trunc(static_cast<long double>(p.y) * PixelsPerUnit);
+  const TExtended column = Trunc(TExtended(p.x) * PixelsPerUnit);
+  const TExtended row = Trunc(TExtended(p.y) * PixelsPerUnit);
   return {PixelOf(column + OriginColumn), PixelOf(OriginRow - row)};
 }
 
