@@ -1,6 +1,7 @@
-# Shared by scripts/windows.sh and scripts/web.sh, which source it from the clone's top:
-# their stages, and the static Qt each builds from Debian's own source of the Qt the
-# Linux build uses, kept in a cache outside the clone that a new machine fills once.
+# Shared by the cross builds, scripts/windows.sh and scripts/web.sh, which source it from
+# the clone's top: their stages and checks, and the static Qt each builds from Debian's
+# own source of the Qt the Linux build uses, kept in a cache outside the clone that a new
+# machine fills once.
 
 cache=/var/cache/vadoredizavoz
 qt_patches=()
@@ -21,6 +22,16 @@ stage() {  # stage NAME COMMAND...
   "${@:2}" || status=$?
   echo "=== $script: $1: $((SECONDS - start)) s"
   return "$status"
+}
+
+passed=0 failed=0
+check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, the run goes on
+  if stage "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "=== $(basename "$0" .sh): $1: FEHLER"
+  fi
 }
 
 logged() {  # logged LOG COMMAND...: the output into LOG, its end shown if the command fails

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-source scripts/qt_source.sh
+source scripts/cross_build.sh
 
 total_start=$SECONDS
 stage "Pakete" bash scripts/install-deps.sh web
@@ -76,4 +76,16 @@ site() {
 }
 stage "Seiten für den Browser" site
 ls -l build-web/vadoredizavoz-*-web.zip
+
+# Playwright as the lock file pins it, checked against its hashes; it drives Debian's
+# Chromium and downloads no browser of its own.
+browser_tests() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test browser_test.mjs)
+}
+
+check "mapshow unter Node gegen mapmaker show, Punkt und Komma" \
+  bash tests/web/show_compare.sh build-tool/mapmaker build-web/mapshow.js build-tool/run/maps
+check "Die Seiten in Chromium" browser_tests
 echo "=== web: alles: $((SECONDS - total_start)) s"
+echo "web: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

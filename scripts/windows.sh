@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-source scripts/qt_source.sh
+source scripts/cross_build.sh
 
 # Wine spells a Windows file name in the Unix locale's encoding, and a minimal system has
 # none but ASCII: in a UTF-8 locale every name a Windows user gives can be a file.
@@ -189,11 +189,6 @@ packages() {
     [ -f "$top/$file" ] || { echo "ZIP: $file fehlt"; return 1; }
   done
   ls -l build-windows/package/vadoredizavoz-*-windows.{zip,exe}
-}
-
-passed=0 failed=0
-check() {  # check NAME COMMAND...: a stage that checks; a failure is counted, the run goes on
-  if stage "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== windows: $1: FEHLER"; fi
 }
 
 stage "Qt $qt_version für Windows" qt_build "$qt_prefix" true \
