@@ -9,7 +9,7 @@
 namespace {
 
 // The double nearest the plain decimal text, or false where it lies beyond a double's
-// range or rounds to 0 from a nonzero value. libc++ before version 17 (emscripten's) has
+// range or rounds to 0 from a nonzero value. The libc++ of Debian's emscripten has
 // no floating-point from_chars; its C library's strtod rounds as exactly, reads only
 // ".", as nothing sets a locale there, and says ERANGE for those cases, but also for a
 // subnormal result, which is kept.

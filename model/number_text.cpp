@@ -25,7 +25,7 @@ int ExactFractionDigits(double value)
 }
 
 // The magnitude with that many fixed decimals, correctly rounded from its exact value,
-// into the buffer; returns the end of the digits. libc++ before version 17 (emscripten's)
+// into the buffer; returns the end of the digits. The libc++ of Debian's emscripten
 // has no floating-point to_chars; its C library's printf converts exactly as well, and
 // always with ".", as nothing sets a locale there.
 char* FixedDigits(char* buffer, std::size_t size, double magnitude, int decimals)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -16,6 +17,21 @@ constexpr std::uint64_t IntegerBit = std::uint64_t(1) << 63;
 constexpr std::uint64_t QuietNaN = std::uint64_t(3) << 62;
 // The exponent of double's biased 0, as an 80-bit biased exponent.
 constexpr int DoubleExponentOffset = Bias - 1023;
+
+// A double's bits and back; the libc++ of Debian's emscripten has no std::bit_cast.
+std::uint64_t BitsOf(double value)
+{
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double DoubleOf(std::uint64_t bits)
+{
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 std::uint16_t SignOf(bool negative)
 {
@@ -195,7 +211,7 @@ std::uint64_t RoundShift(std::uint64_t x, int n)
 
 TSoftExtended::TSoftExtended(double value)
 {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitsOf(value);
   const bool negative = bits >> 63;
   const int exponent = bits >> 52 & 0x7FF;
   const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -236,7 +252,7 @@ TSoftExtended::operator double() const
     // The integer bit, and a carry out of the rounding, add one to the exponent field;
     // a carry out of the largest double makes exactly the bits of infinity.
     bits = (std::uint64_t(exponent - 1) << 52) + RoundShift(significand_, 11);
-  return std::bit_cast<double>(sign | bits);
+  return DoubleOf(sign | bits);
 }
 
 // A whole number that an int holds is exact in double.
@@ -334,8 +350,9 @@ std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b)
   if (Negative(a) != Negative(b))
     return Negative(a) ? std::partial_ordering::less : std::partial_ordering::greater;
   // Canonical patterns grow in magnitude with exponent, then significand.
-  const auto magnitude = std::pair(ExponentOf(a), a.significand_) <=>
-                         std::pair(ExponentOf(b), b.significand_);
+  // Compared member by member: the libc++ of Debian's emscripten has no <=> for pairs.
+  const int ea = ExponentOf(a), eb = ExponentOf(b);
+  const auto magnitude = ea != eb ? ea <=> eb : a.significand_ <=> b.significand_;
   return Negative(a) ? 0 <=> magnitude : magnitude;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double PlainIntegerLimit = 1e15;
 
 // The shortest scientific form "-d.ddde-XX" that reads back exactly, into the buffer;
-// returns the end. libc++ before version 17 (emscripten's) has no floating-point to_chars;
+// returns the end. The libc++ of Debian's emscripten has no floating-point to_chars;
 // there the first precision whose correctly rounded form reads back is taken, which is
 // the shortest, and of those digits the nearest, as to_chars's.
 char* ShortestScientific(char* buffer, std::size_t size, double value)
