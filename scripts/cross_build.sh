@@ -6,6 +6,20 @@
 cache=/var/cache/vadoredizavoz
 qt_patches=()
 
+# The features of Qt that no program here uses, left out of every cross-built Qt: image
+# formats beyond BMP, PNG and XPM (drag and drop needs XPM for its cursors), rich-text
+# export and import, the tray icon, and the widgets and dialogs the programs never show.
+qt_unused_features=(
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
+)
+
 # The versions the cross builds follow, once the packages are there: Qt's (its source is
 # Debian's of the same version) and Boost's (its headers are Debian's).
 versions() {
