@@ -19,6 +19,9 @@
 #include <cmath>
 
 #include "editor/analysis_text.h"
+#ifdef Q_OS_WASM
+#include "editor/browser_files.h"
+#endif
 #include "editor/export_dialog.h"
 #include "editor/map_area.h"
 #include "editor/map_export.h"
@@ -484,10 +487,18 @@ void TEditorWindow::OpenChosen()
 {
   if (!MayDiscardChanges())
     return;
+#ifdef Q_OS_WASM
+  QFileDialog::getOpenFileContent("Karten (*.ini)", [this](const QString& name, const QByteArray& bytes) {
+    QString path;
+    if (!name.isEmpty() && Guard([&] { path = PageCopy(name, bytes); }))
+      OpenFile(path);
+  });
+#else
   const QString path = QFileDialog::getOpenFileName(this, "Öffnen", QString(),
                                                     "Karten (*.ini);;Alle Dateien (*)");
   if (!path.isEmpty())
     OpenFile(path);
+#endif
 }
 
 bool TEditorWindow::OpenFile(const QString& path)
@@ -505,6 +516,10 @@ bool TEditorWindow::Save()
 
 bool TEditorWindow::SaveAs()
 {
+#ifdef Q_OS_WASM
+  // The browser's download asks where to keep the file, if it asks at all.
+  return SaveTo(QString(PageFolder) + "/" + Text(document_.Source().name) + ".ini");
+#else
   QString path = QFileDialog::getSaveFileName(this, "Speichern unter",
                                               Text(document_.Source().name) + ".ini",
                                               "Kartenquellen (*.ini)");
@@ -513,6 +528,7 @@ bool TEditorWindow::SaveAs()
   if (!path.endsWith(".ini"))
     path += ".ini";
   return SaveTo(path);
+#endif
 }
 
 bool TEditorWindow::SaveTo(const QString& path)
@@ -525,6 +541,9 @@ bool TEditorWindow::SaveTo(const QString& path)
     TMapSource saved = document_.Source();
     saved.name = name.toStdString();
     SaveSource(saved, path.toStdString());
+#ifdef Q_OS_WASM
+    OfferDownload(path);
+#endif
     document_.MarkSaved(path, saved.name);
   });
 }

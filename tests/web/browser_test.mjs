@@ -7,7 +7,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
@@ -158,5 +159,34 @@ test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt',
   }
   assert.deepEqual(lines, ['Schnittpunkte: 1 von höchstens 255', 'Gewichtssumme: 1.00',
                            'Minimum f = 0.00 an 1 Schnittpunkt:', '  P1 (3.00 / 4.00)']);
+  await context.close();
+});
+
+test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers und speichern als Download', async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'kartenwerkstatt.html');
+  const source = readFileSync(join(repo, 'data', 'maps', 'kasten.ini'));
+  await click(page, 760, 300);
+  const chooser = page.waitForEvent('filechooser');
+  await page.keyboard.press('Control+O');
+  await (await chooser).setFiles({ name: 'kasten.ini', mimeType: 'text/plain', buffer: source });
+  await page.waitForTimeout(500);
+  await click(page, 760, 468);
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(100);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Schnittpunkte: 12 von höchstens 255');
+
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Control+S');
+  const saved = await download;
+  assert.equal(saved.suggestedFilename(), 'kasten.ini');
+  // The saved source makes the map that the shipped one makes.
+  const folder = mkdtempSync(join(tmpdir(), 'gespeichert-'));
+  await saved.saveAs(join(folder, 'kasten.ini'));
+  mkdirSync(join(folder, 'karte'));
+  execFileSync(mapmaker, ['build', join(folder, 'kasten.ini'), join(folder, 'karte')]);
+  assert.deepEqual(readFileSync(join(folder, 'karte', 'kasten.ini')),
+                   readFileSync(join(linuxRun, 'maps', 'kasten.ini')));
+  rmSync(folder, { recursive: true });
   await context.close();
 });
