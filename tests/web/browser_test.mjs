@@ -190,3 +190,21 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   rmSync(folder, { recursive: true });
   await context.close();
 });
+
+test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Programm läuft weiter', async () => {
+  const context = await newContext();
+  // The map "null" has the weight sum 0: an information box says so as the map loads.
+  const page = await openPage(context, 'vadoredizavoz.html?karte=null');
+  const withBox = await windowPicture(page, 873, 669);
+  assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
+  // A click on the window, which the box keeps from it, gives the page the keyboard;
+  // Enter presses the box's button.
+  await click(page, 8, 660);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  const closed = await windowPicture(page, 873, 669);
+  assert.ok(differingPixels(withBox, closed, 0, 0, 873, 669) > 10000);
+  assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
+  assert.match(await copiedText(page, 760, 300), /\(9\.00 \/ 3\.00\) \| 0\.00/);
+  await context.close();
+});
