@@ -43,6 +43,13 @@ echo "fresh_root: debootstrap --variant=minbase bookworm von $mirror"
 debootstrap --variant=minbase bookworm "$root" "$mirror" > "$top/debootstrap.log" 2>&1 ||
   { tail -n 20 "$top/debootstrap.log"; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine adds of its own (a network that passes its
+# traffic through a proxy needs them), which Debian's ca-certificates takes in when a
+# script installs it, as on the machine.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 git clone -q . "$root/root/vadoredizavoz"
 
 mount_into() {  # mount_into TARGET MOUNT-ARGUMENTS...

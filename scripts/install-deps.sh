@@ -23,7 +23,7 @@ for task in "$@"; do
                         wine64 fonts-wine xvfb xauth x11-apps x11-utils xdotool netpbm poppler-utils fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;
     web) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libboost-dev dpkg-dev xz-utils patch
-                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip)
+                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip ca-certificates)
          # Debian's npm, unless the machine's Node brings one of its own, as some do.
          command -v npm > /dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;

@@ -71,9 +71,11 @@ stage "Seiten für den Browser" site
 ls -l build-web/vadoredizavoz-*-web.zip
 
 # Playwright as the lock file pins it, checked against its hashes; it drives Debian's
-# Chromium and downloads no browser of its own.
+# Chromium and downloads no browser of its own. The registry is trusted as the system
+# trusts it (Debian's certificates, and those the machine adds for a network of its own).
 browser_tests() {
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test browser_test.mjs)
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error --cafile=/etc/ssl/certs/ca-certificates.crt &&
+   node --test browser_test.mjs)
 }
 
 check "mapshow unter Node gegen mapmaker show, Punkt und Komma" \
