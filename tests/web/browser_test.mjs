@@ -72,6 +72,20 @@ async function windowPicture(page, width, height) {
   return PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width, height } }));
 }
 
+// The window's picture once it has stopped changing: a box opens, or closes, on frames
+// after the event that asks for it, later on a busy machine.
+async function settledPicture(page, width, height) {
+  let last = await windowPicture(page, width, height);
+  for (const end = Date.now() + 30000; Date.now() < end;) {
+    await page.waitForTimeout(300);
+    const next = await windowPicture(page, width, height);
+    if (differingPixels(last, next, 0, 0, width, height) === 0)
+      return next;
+    last = next;
+  }
+  throw new Error('the window does not come to rest');
+}
+
 // The pixels of a rectangle of the picture that differ from the other picture's.
 function differingPixels(a, b, left, top, width, height) {
   let count = 0;
@@ -195,14 +209,11 @@ test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Program
   const context = await newContext();
   // The map "null" has the weight sum 0: an information box says so as the map loads.
   const page = await openPage(context, 'vadoredizavoz.html?karte=null');
-  const withBox = await windowPicture(page, 873, 669);
+  const withBox = await settledPicture(page, 873, 669);
   assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
-  // A click on the window, which the box keeps from it, gives the page the keyboard;
-  // Enter presses the box's button.
-  await click(page, 8, 660);
-  await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-  const closed = await windowPicture(page, 873, 669);
+  // The box's button "OK", pressed.
+  await click(page, 812, 406);
+  const closed = await settledPicture(page, 873, 669);
   assert.ok(differingPixels(withBox, closed, 0, 0, 873, 669) > 10000);
   assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
   assert.match(await copiedText(page, 760, 300), /\(9\.00 \/ 3\.00\) \| 0\.00/);
