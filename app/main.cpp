@@ -5,6 +5,7 @@
 
 #include "model/failure.h"
 #include "ui/display_start.h"
+#include "ui/event_loop.h"
 #include "ui/main_window.h"
 #include "ui/picture_font.h"
 #include "ui/qt_texts.h"
@@ -31,5 +32,5 @@ int main(int argc, char* argv[])
 #ifdef Q_OS_WASM
   PickMapAtStart(form);
 #endif
-  return application.exec();
+  return RunEventLoop();
 }

@@ -7,6 +7,7 @@
 #include "editor/editor_window.h"
 #include "model/failure.h"
 #include "ui/display_start.h"
+#include "ui/event_loop.h"
 #include "ui/picture_font.h"
 #include "ui/qt_texts.h"
 #include "ui/system_locale.h"
@@ -37,5 +38,5 @@ int main(int argc, char* argv[])
   window.show();
   if (arguments.size() == 2)
     window.OpenFile(arguments[1]);
-  return application.exec();
+  return RunEventLoop();
 }
