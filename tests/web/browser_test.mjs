@@ -29,6 +29,9 @@ after(async () => {
   server?.close();
 });
 
+// A frozen page answers no screenshot: each test fails after this time instead of waiting.
+const limit = { timeout: 120000 };
+
 // A page of its own storage (a fresh browser profile) with one of the site's programs
 // running in it.
 async function openPage(context, path) {
@@ -72,14 +75,14 @@ async function windowPicture(page, width, height) {
   return PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width, height } }));
 }
 
-// The window's picture once it has stopped changing: a box opens, or closes, on frames
-// after the event that asks for it, later on a busy machine.
+// The window's picture once it has stopped changing but for a blinking text cursor: a box
+// opens, or closes, on frames after the event that asks for it, later on a busy machine.
 async function settledPicture(page, width, height) {
   let last = await windowPicture(page, width, height);
   for (const end = Date.now() + 30000; Date.now() < end;) {
     await page.waitForTimeout(300);
     const next = await windowPicture(page, width, height);
-    if (differingPixels(last, next, 0, 0, width, height) === 0)
+    if (differingPixels(last, next, 0, 0, width, height) <= 40)
       return next;
     last = next;
   }
@@ -105,7 +108,7 @@ function fileInPage(page, path) {
   }, path);
 }
 
-test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', async () => {
+test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', limit, async () => {
   const context = await newContext();
   const page = await openPage(context, 'vadoredizavoz.html');
   // The chooser takes the first map of the list on the arrow key, as a pick.
@@ -130,7 +133,7 @@ test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', asy
   await context.close();
 });
 
-test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', async () => {
+test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', limit, async () => {
   const context = await newContext();
   let page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
   assert.equal(await fileInPage(page, '/work/temp.ini'), null);
@@ -155,7 +158,7 @@ test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', a
   await context.close();
 });
 
-test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt', async () => {
+test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt', limit, async () => {
   const context = await newContext();
   const page = await openPage(context, 'kartenwerkstatt.html');
   // The map area lies at (9 / 28) of the window, its picture's origin at (60 / 600):
@@ -176,7 +179,7 @@ test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt',
   await context.close();
 });
 
-test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers und speichern als Download', async () => {
+test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers und speichern als Download', limit, async () => {
   const context = await newContext();
   const page = await openPage(context, 'kartenwerkstatt.html');
   const source = readFileSync(join(repo, 'data', 'maps', 'kasten.ini'));
@@ -205,7 +208,7 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   await context.close();
 });
 
-test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Programm läuft weiter', async () => {
+test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Programm läuft weiter', limit, async () => {
   const context = await newContext();
   // The map "null" has the weight sum 0: an information box says so as the map loads.
   const page = await openPage(context, 'vadoredizavoz.html?karte=null');
@@ -217,5 +220,35 @@ test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Program
   assert.ok(differingPixels(withBox, closed, 0, 0, 873, 669) > 10000);
   assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
   assert.match(await copiedText(page, 760, 300), /\(9\.00 \/ 3\.00\) \| 0\.00/);
+  await context.close();
+});
+
+test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die Seite läuft weiter', limit, async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'kartenwerkstatt.html');
+  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
+  // The export dialog, its name typed, taken with Enter; the box that says where the
+  // map went, closed with Escape.
+  await page.keyboard.press('Control+E');
+  await settledPicture(page, 1530, 720);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('eins');
+  await page.keyboard.press('Enter');
+  await settledPicture(page, 1530, 720);
+  await page.keyboard.press('Escape');
+  await settledPicture(page, 1530, 720);
+  assert.match(Buffer.from(await fileInPage(page, '/work/maps/index.txt')).toString(), /^eins\r\n$/m);
+  assert.notEqual(await fileInPage(page, '/work/maps/eins.ini'), null);
+  // A new map asks first, as the map is changed; "Verwerfen" empties it. The window
+  // takes the keyboard again after a click, as a closed box leaves it inactive in a page.
+  await click(page, 760, 600);
+  await page.keyboard.press('Control+N');
+  await settledPicture(page, 1530, 720);
+  await click(page, 877, 379);
+  await settledPicture(page, 1530, 720);
+  await click(page, 760, 468);
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(100);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Schnittpunkte: 0 von höchstens 255');
   await context.close();
 });
