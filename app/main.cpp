@@ -12,6 +12,7 @@
 #include "ui/system_locale.h"
 #ifdef Q_OS_WASM
 #include "app/map_at_start.h"
+#include "app/stored_maps.h"
 #endif
 
 int main(int argc, char* argv[])
@@ -23,6 +24,9 @@ int main(int argc, char* argv[])
   UseSystemDecimalSeparator();
   try {
     LoadPictureFont();
+#ifdef Q_OS_WASM
+    AddStoredMaps();
+#endif
   } catch (const TFailure& failure) {
     std::fprintf(stderr, "vadoredizavoz: %s\n", failure.what());
     return 1;

@@ -4,9 +4,9 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "mapdata/catalogue.h"
 #include "mapdata/cp1252.h"
 #include "mapdata/file_access.h"
-#include "mapdata/text_lines.h"
 #include "model/failure.h"
 #include "tools/map_picture.h"
 #include "tools/map_writer.h"
@@ -48,18 +48,6 @@ QString TitleCharacterFault(const QString& title)
   return {};
 }
 
-std::string CatalogueWithName(const std::string& catalogue, const std::string& name)
-{
-  const std::string line = Utf8ToCp1252(name);
-  for (std::string_view listed : SplitLines(catalogue))
-    if (listed == line)
-      return catalogue;
-  std::string text = catalogue;
-  if (!text.empty() && text.back() != '\n' && text.back() != '\r')
-    text += "\r\n";
-  return text + line + "\r\n";
-}
-
 bool MapExists(const std::string& folder, const std::string& name)
 {
   const std::string stem = folder + "/maps/" + name;
@@ -82,22 +70,17 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
     if (!std::filesystem::exists(NativePath(folder + name), failed))
       SavePicture(picture(), folder + name);
 
-  const std::string path = maps + "/index.txt";
-  std::string catalogue;
-  if (std::filesystem::exists(NativePath(path), failed)) {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes)
-      throw FileOpenError(path);
-    catalogue = *bytes;
-  }
-  const std::string written = CatalogueWithName(catalogue, source.name);
-  if (written != catalogue && !ReplaceFileBytes(path, written))
-    throw FileCreateError(path);
+  AddToCatalogue(folder, source.name);
 }
 
 QString DefaultMapFolder()
 {
+#ifdef Q_OS_WASM
+  // The page's own folder is gone with the page; the program's page reads the storage.
+  return BrowserStore;
+#else
   const QString installed =
     QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vadoredizavoz";
   return QDir(installed).exists() ? installed : QDir::currentPath();
+#endif
 }

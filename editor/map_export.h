@@ -16,11 +16,6 @@ QString MapNameFault(const QString& name);
 // Windows-1252, would turn into "?".
 QString TitleCharacterFault(const QString& title);
 
-// The catalogue's bytes with the name (Windows-1252) as a line of its own after them,
-// unless a line already is the name. Existing bytes and line ends stay as they are; a
-// last line without a line end gets CR LF.
-std::string CatalogueWithName(const std::string& catalogue, const std::string& name);
-
 // The folder's maps/ holds a description or a picture of that name.
 bool MapExists(const std::string& folder, const std::string& name);
 
@@ -30,5 +25,6 @@ bool MapExists(const std::string& folder, const std::string& name);
 // that cannot be read or written.
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
 
-// The installed program's working folder where it exists, else the current folder.
+// The installed program's working folder where it exists, else the current folder; in a
+// page the folder in the browser's storage.
 QString DefaultMapFolder();

@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include "mapdata/file_access.h"
+#endif
 
 QString ProgramFile(const QString& here)
 {
@@ -24,14 +29,17 @@ QString ProgramFile(const QString& here)
   return {};
 }
 
-// A page cannot start a program; the browser's program is a page of its own.
 bool StartProgramIn(const QString& folder)
 {
-#if QT_CONFIG(process)
+#ifdef Q_OS_WASM
+  // The browser's program is a page of its own, beside this one, and takes the maps in
+  // the browser's storage at its start. A blocked pop-up opens no window.
+  if (folder != BrowserStore)
+    return false;
+  const emscripten::val window = emscripten::val::global("window");
+  return !window.call<emscripten::val>("open", std::string("vadoredizavoz.html")).isNull();
+#else
   const QString program = ProgramFile(QCoreApplication::applicationDirPath());
   return !program.isEmpty() && QProcess::startDetached(program, {}, folder);
-#else
-  Q_UNUSED(folder);
-  return false;
 #endif
 }

@@ -9,5 +9,6 @@
 QString ProgramFile(const QString& editorFolder);
 
 // Starts the program detached with the folder as its working directory, with no shell
-// between and no arguments; false when it cannot be started.
+// between and no arguments; in a page, opens the program's page when the folder is the
+// browser's storage. False when it cannot be started.
 bool StartProgramIn(const QString& folder);

@@ -10,3 +10,13 @@ inline constexpr const char* CataloguePath = "maps\\index.txt";
 // decoded to UTF-8. A file that cannot be read raises the file-open failure for
 // "maps\index.txt".
 std::vector<std::string> ReadCatalogue();
+
+// The catalogue's bytes with the name (Windows-1252) as a line of its own after them,
+// unless a line already is the name. Existing bytes and line ends stay as they are; a
+// last line without a line end gets CR LF.
+std::string CatalogueWithName(const std::string& catalogue, const std::string& name);
+
+// Adds the name (UTF-8) to the catalogue FOLDER/maps/index.txt so, creating it where it
+// is missing and leaving it untouched where it lists the name. Raises the file-open or
+// file-create failure for the catalogue.
+void AddToCatalogue(const std::string& folder, const std::string& name);

@@ -29,6 +29,29 @@ TFile Open(std::string_view spelled, const char* mode)
 #endif
 }
 
+// In a page the folder lives in memory; the page keeps what a user's work lives in (the
+// weights last applied, the maps the editor exported) in the browser's storage, and is
+// told after each finished write. A program without a page has no such keeper.
+void KeepInBrowser()
+{
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.keepFiles)
+      Module.keepFiles();
+  });
+#endif
+}
+
+bool WriteBytes(std::string_view spelled, std::string_view bytes)
+{
+  TFile file = Open(spelled, "wb");
+  if (!file)
+    return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  const bool closed = std::fclose(file.release()) == 0;
+  return closed && written;
+}
+
 } // namespace
 
 #ifdef _WIN32
@@ -74,21 +97,9 @@ std::optional<std::string> ReadFileBytes(std::string_view spelled)
 
 bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
 {
-  TFile file = Open(spelled, "wb");
-  if (!file)
-    return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  const bool closed = std::fclose(file.release()) == 0;
-#ifdef __EMSCRIPTEN__
-  // In a page the folder lives in memory; the page keeps the files a user's work lives
-  // in ("temp.ini", written here) in the browser's storage. A program without a page
-  // has no such keeper.
-  EM_ASM({
-    if (Module.keepFiles)
-      Module.keepFiles();
-  });
-#endif
-  return closed && written;
+  const bool written = WriteBytes(spelled, bytes);
+  KeepInBrowser();
+  return written;
 }
 
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)
@@ -105,7 +116,7 @@ std::string ReplaceFiles(const std::vector<TFileBytes>& files)
       std::filesystem::remove(fresh(file), ignored);
   };
   for (const TFileBytes& file : files)
-    if (!WriteFileBytes(file.spelled + ".neu", file.bytes)) {
+    if (!WriteBytes(file.spelled + ".neu", file.bytes)) {
       removeFresh();
       return file.spelled;
     }
@@ -117,5 +128,6 @@ std::string ReplaceFiles(const std::vector<TFileBytes>& files)
       return file.spelled;
     }
   }
+  KeepInBrowser();
   return "";
 }

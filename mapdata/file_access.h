@@ -9,6 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+// In a page: the folder kept in the browser's storage, which the page mounts and the
+// site's pages share. A write reaches the storage once it has finished.
+inline constexpr const char* BrowserStore = "/store";
+#endif
+
 // The path for opening: "\" is a separator on Windows and becomes "/" elsewhere;
 // messages keep the spelling.
 std::filesystem::path NativePath(std::string_view spelled);

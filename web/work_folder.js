@@ -1,7 +1,8 @@
 // The program's folder in the page, /work: what the program ships is preloaded there.
-// The files a user's work lives in, "temp.ini" with the weights last applied, are kept
-// in the browser's storage (IndexedDB, mounted at /store and shared by the site's pages),
-// so that they outlast a reload: copied into /work at start, and back after each write.
+// What a user's work lives in is kept in the browser's storage (IndexedDB, mounted at
+// /store and shared by the site's pages), so that it outlasts a reload: "temp.ini" with
+// the weights last applied, copied into /work at start and back after each write, and
+// the maps the editor exports into /store, which the program's page adds to its own.
 const keptFiles = ['temp.ini'];
 
 function copyFile(from, to) {
@@ -29,7 +30,7 @@ Module.preRun.push(function () {
   });
 });
 
-// Called by the program after each file it writes.
+// Called by the program after each write it has finished.
 Module.keepFiles = function () {
   for (const name of keptFiles)
     if (exists('/work/' + name))

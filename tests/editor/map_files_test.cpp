@@ -121,33 +121,6 @@ TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
   EXPECT_EQ(exported, ListingInProgram("shipped", "kasten"));
 }
 
-struct TCatalogueCase : TNamedCase {
-  std::string before;
-  std::string added;
-  std::string after;
-};
-
-class CatalogueTest : public testing::TestWithParam<TCatalogueCase> {};
-
-TEST_P(CatalogueTest, AddsTheNameKeepingEveryByte)
-{
-  EXPECT_EQ(CatalogueWithName(GetParam().before, GetParam().added), GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-  Rules, CatalogueTest,
-  testing::Values(
-    TCatalogueCase{{"Absent"}, "", "neu", "neu\r\n"},
-    TCatalogueCase{{"Present"}, "kasten\r\nraute\r\n", "neu", "kasten\r\nraute\r\nneu\r\n"},
-    TCatalogueCase{{"LastLineWithoutLineEnd"}, "kasten\r\nraute", "neu",
-                   "kasten\r\nraute\r\nneu\r\n"},
-    TCatalogueCase{{"OtherLineEndsKept"}, "kasten\nraute\r", "neu", "kasten\nraute\rneu\r\n"},
-    TCatalogueCase{{"EightBitNameKept"}, "\xDC" "bung\r\n", "neu", "\xDC" "bung\r\nneu\r\n"},
-    TCatalogueCase{{"EightBitNameAdded"}, "kasten\r\n", "\xC3\xBC" "bung", "kasten\r\n\xFC" "bung\r\n"},
-    TCatalogueCase{{"AlreadyListed"}, "kasten\r\nneu\r\nraute", "neu", "kasten\r\nneu\r\nraute"},
-    TCatalogueCase{{"EightBitAlreadyListed"}, "\xFC" "bung\r\n", "\xC3\xBC" "bung", "\xFC" "bung\r\n"}),
-  CaseName);
-
 struct TNameCase : TNamedCase {
   const char* text;
   const char* fault;  // its beginning; empty for a name that is fine

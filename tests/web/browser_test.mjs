@@ -114,10 +114,10 @@ test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', lim
   // The chooser takes the first map of the list on the arrow key, as a pick.
   await click(page, 700, 34);
   await page.keyboard.press('ArrowDown');
-  await page.waitForTimeout(500);
+  await settledPicture(page, 873, 669);
   // The press at (330 / 330) of the map area, which is (4.50 / 4.50) on the map.
   await click(page, 4 + 330, 4 + 330);
-  await page.waitForTimeout(500);
+  await settledPicture(page, 873, 669);
 
   // The map area as the Linux window shows it after the same steps: the picture, the
   // marker on the minimum and the pin, pixel for pixel.
@@ -146,7 +146,7 @@ test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', l
     await page.keyboard.type(line);
   }
   await click(page, 720, 652);
-  await page.waitForTimeout(500);
+  await settledPicture(page, 873, 669);
   assert.notEqual(await copiedText(page, 760, 300), before);
   const written = Buffer.from('[Gewichte]\r\n\r\n w1 = 2,5\r\n w2 = 3\r\n w3 = 1.5\r\n w4 = 1\r\n');
   assert.deepEqual(Buffer.from(await fileInPage(page, '/work/temp.ini')), written);
@@ -164,7 +164,7 @@ test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt',
   // The map area lies at (9 / 28) of the window, its picture's origin at (60 / 600):
   // (3 / 4) on the map.
   await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
-  await page.waitForTimeout(500);
+  await settledPicture(page, 1530, 720);
   // Each line of the analysis, copied as a user copies a line of a list.
   const lines = [];
   await click(page, 760, 468);
@@ -183,11 +183,14 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   const context = await newContext();
   const page = await openPage(context, 'kartenwerkstatt.html');
   const source = readFileSync(join(repo, 'data', 'maps', 'kasten.ini'));
+  // The click activates the window on a later turn of the page's loop, and a shortcut
+  // works only after that.
   await click(page, 760, 300);
+  await settledPicture(page, 1530, 720);
   const chooser = page.waitForEvent('filechooser');
   await page.keyboard.press('Control+O');
   await (await chooser).setFiles({ name: 'kasten.ini', mimeType: 'text/plain', buffer: source });
-  await page.waitForTimeout(500);
+  await settledPicture(page, 1530, 720);
   await click(page, 760, 468);
   await page.keyboard.press('Control+C');
   await page.waitForTimeout(100);
@@ -223,25 +226,43 @@ test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Program
   await context.close();
 });
 
-test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die Seite läuft weiter', limit, async () => {
+test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exportierte Karte zeigt das Programm', limit, async () => {
   const context = await newContext();
   const page = await openPage(context, 'kartenwerkstatt.html');
   await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
-  // The export dialog, its name typed, taken with Enter; the box that says where the
-  // map went, closed with Escape.
+  await settledPicture(page, 1530, 720);
+  // The export dialog, its name typed and taken with Enter, into the browser's storage.
   await page.keyboard.press('Control+E');
   await settledPicture(page, 1530, 720);
   await page.keyboard.press('Control+A');
   await page.keyboard.type('eins');
   await page.keyboard.press('Enter');
   await settledPicture(page, 1530, 720);
-  await page.keyboard.press('Escape');
+  // The box that says where the map went opens the program's page, whose chooser lists
+  // the map after the shipped ones.
+  const opened = context.waitForEvent('page');
+  await click(page, 784, 378);
+  const program = await opened;
+  await program.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  await program.waitForTimeout(500);
+  const catalogue = Buffer.from(await fileInPage(program, '/work/maps/index.txt')).toString();
+  assert.match(catalogue, /^kasten\r\n(.*\r\n)*eins\r\n$/);
+  // The chooser's list, opened by its arrow; its last entry, picked with the keyboard.
+  await click(program, 853, 34);
+  await settledPicture(program, 873, 669);
+  await program.keyboard.press('End');
+  await program.keyboard.press('Enter');
+  await settledPicture(program, 873, 669);
+  assert.equal(await copiedText(program, 760, 300),
+               '       X       |  f(X)\n---------------+--------\n (3.00 / 4.00) | 0.00\n');
+  await program.close();
+
+  // Back in the editor's page: a new map asks first, as the map is changed; "Verwerfen"
+  // empties it. A closed box leaves the window inactive in a page, until a click.
+  await page.bringToFront();
   await settledPicture(page, 1530, 720);
-  assert.match(Buffer.from(await fileInPage(page, '/work/maps/index.txt')).toString(), /^eins\r\n$/m);
-  assert.notEqual(await fileInPage(page, '/work/maps/eins.ini'), null);
-  // A new map asks first, as the map is changed; "Verwerfen" empties it. The window
-  // takes the keyboard again after a click, as a closed box leaves it inactive in a page.
   await click(page, 760, 600);
+  await settledPicture(page, 1530, 720);
   await page.keyboard.press('Control+N');
   await settledPicture(page, 1530, 720);
   await click(page, 877, 379);
