@@ -69,7 +69,6 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
        {std::pair{"/000.bmp", &StartPicture}, {"/cursor.bmp", &BuiltInPin}})
     if (!std::filesystem::exists(NativePath(folder + name), failed))
       SavePicture(picture(), folder + name);
-
   AddToCatalogue(folder, source.name);
 }
 

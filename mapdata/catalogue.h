@@ -16,7 +16,7 @@ std::vector<std::string> ReadCatalogue();
 // last line without a line end gets CR LF.
 std::string CatalogueWithName(const std::string& catalogue, const std::string& name);
 
-// Adds the name (UTF-8) to the catalogue FOLDER/maps/index.txt so, creating it where it
-// is missing and leaving it untouched where it lists the name. Raises the file-open or
-// file-create failure for the catalogue.
+// Adds the name (UTF-8) to the catalogue FOLDER/maps/index.txt by those rules, creating
+// the catalogue where it is missing; one that lists the name already stays untouched.
+// Raises the file-open or file-create failure for the catalogue.
 void AddToCatalogue(const std::string& folder, const std::string& name);
