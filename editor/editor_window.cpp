@@ -606,6 +606,10 @@ void TEditorWindow::WorksheetChosen()
 {
   if (!CommitTyping() || !MayExport(document_.State()))
     return;
+#ifdef Q_OS_WASM
+  // As a saved source, the worksheet leaves the page as a download.
+  WorksheetTo(QString(PageFolder) + "/" + Text(document_.Source().name) + ".pdf");
+#else
   QString path = QFileDialog::getSaveFileName(this, "Arbeitsblatt speichern",
                                               Text(document_.Source().name) + ".pdf",
                                               "PDF-Dateien (*.pdf)");
@@ -614,6 +618,7 @@ void TEditorWindow::WorksheetChosen()
   if (!path.endsWith(".pdf", Qt::CaseInsensitive))
     path += ".pdf";
   WorksheetTo(path);
+#endif
 }
 
 // The worksheet is mapmaker blatt's, of the map as it is now; a map that cannot be built
@@ -622,6 +627,9 @@ bool TEditorWindow::WorksheetTo(const QString& path)
 {
   return CommitTyping() && Guard([&] {
     WriteWorksheet(document_.Source(), path.toStdString());
+#ifdef Q_OS_WASM
+    OfferDownload(path);
+#endif
     statusBar()->showMessage("Arbeitsblatt " + QFileInfo(path).fileName() + " geschrieben");
   });
 }

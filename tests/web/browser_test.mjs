@@ -208,6 +208,18 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   assert.deepEqual(readFileSync(join(folder, 'karte', 'kasten.ini')),
                    readFileSync(join(linuxRun, 'maps', 'kasten.ini')));
   rmSync(folder, { recursive: true });
+
+  // The worksheet from the menu "Datei", a download too: a PDF of two pages, the task
+  // and the solution.
+  const sheet = page.waitForEvent('download');
+  await page.keyboard.press('Alt+D');
+  await settledPicture(page, 1530, 720);
+  await page.keyboard.press('A');
+  const worksheet = await sheet;
+  assert.equal(worksheet.suggestedFilename(), 'kasten.pdf');
+  const pdf = readFileSync(await worksheet.path()).toString('latin1');
+  assert.ok(pdf.startsWith('%PDF-'));
+  assert.equal(pdf.match(/\/Type \/Page\b/g).length, 2);
   await context.close();
 });
 
