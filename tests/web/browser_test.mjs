@@ -269,11 +269,9 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
                '       X       |  f(X)\n---------------+--------\n (3.00 / 4.00) | 0.00\n');
   await program.close();
 
-  // Back in the editor's page: a new map asks first, as the map is changed; "Verwerfen"
-  // empties it. A closed box leaves the window inactive in a page, until a click.
+  // Back in the editor's page, whose window has the keyboard again after the box: a new
+  // map asks first, as the map is changed; "Verwerfen" empties it.
   await page.bringToFront();
-  await settledPicture(page, 1530, 720);
-  await click(page, 760, 600);
   await settledPicture(page, 1530, 720);
   await page.keyboard.press('Control+N');
   await settledPicture(page, 1530, 720);
