@@ -24,6 +24,12 @@ TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget
   fault_->setAccessibleName("Hinweis zum Kartennamen");
   fault_->setWordWrap(true);
 
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(folder_);
+#ifndef Q_OS_WASM
+  // In a page the one folder that outlasts it is the browser's storage, and a chooser
+  // opened from this dialog would be a dialog in a dialog, which the page's loop cannot
+  // wait in: it would freeze.
   auto* browse = new QPushButton("Durchsuchen…");
   browse->setObjectName("exportBrowse");
   browse->setAccessibleName("Kartenordner suchen");
@@ -32,9 +38,8 @@ TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget
     if (!chosen.isEmpty())
       folder_->setText(chosen);
   });
-  auto* folderRow = new QHBoxLayout;
-  folderRow->addWidget(folder_);
   folderRow->addWidget(browse);
+#endif
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   accept_ = buttons->button(QDialogButtonBox::Ok);

@@ -19,8 +19,10 @@ public:
 protected:
   bool eventFilter(QObject* object, QEvent* event) override
   {
+    if (event->type() != QEvent::Hide)
+      return false;
     auto* dialog = qobject_cast<QDialog*>(object);
-    if (event->type() != QEvent::Hide || !dialog || !dialog->parentWidget())
+    if (!dialog || !dialog->parentWidget())
       return false;
     QPointer<QWidget> below = dialog->parentWidget()->window();
     QMetaObject::invokeMethod(
