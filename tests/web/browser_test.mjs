@@ -70,6 +70,13 @@ async function copiedText(page, x, y) {
   return page.evaluate(() => navigator.clipboard.readText());
 }
 
+// The current line of the list that has the keyboard, as a user copies a line of a list.
+async function copiedLine(page) {
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(100);
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
 async function windowPicture(page, width, height) {
   const p = await windowPoint(page, 0, 0);
   return PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width, height } }));
@@ -99,6 +106,15 @@ function differingPixels(a, b, left, top, width, height) {
         ++count;
     }
   return count;
+}
+
+// The editor's page with one site, set by a click at (3 / 4) of the map: the map area
+// lies at (9 / 28) of the window, its picture's origin at (60 / 600).
+async function editorWithOneSite(context) {
+  const page = await openPage(context, 'kartenwerkstatt.html');
+  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
+  await settledPicture(page, 1530, 720);
+  return page;
 }
 
 function fileInPage(page, path) {
@@ -160,18 +176,12 @@ test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', l
 
 test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt', limit, async () => {
   const context = await newContext();
-  const page = await openPage(context, 'kartenwerkstatt.html');
-  // The map area lies at (9 / 28) of the window, its picture's origin at (60 / 600):
-  // (3 / 4) on the map.
-  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
-  await settledPicture(page, 1530, 720);
-  // Each line of the analysis, copied as a user copies a line of a list.
+  const page = await editorWithOneSite(context);
+  // Each line of the analysis.
   const lines = [];
   await click(page, 760, 468);
   for (let i = 0; i < 4; ++i) {
-    await page.keyboard.press('Control+C');
-    await page.waitForTimeout(100);
-    lines.push(await page.evaluate(() => navigator.clipboard.readText()));
+    lines.push(await copiedLine(page));
     await page.keyboard.press('ArrowDown');
   }
   assert.deepEqual(lines, ['Schnittpunkte: 1 von höchstens 255', 'Gewichtssumme: 1.00',
@@ -192,9 +202,7 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   await (await chooser).setFiles({ name: 'kasten.ini', mimeType: 'text/plain', buffer: source });
   await settledPicture(page, 1530, 720);
   await click(page, 760, 468);
-  await page.keyboard.press('Control+C');
-  await page.waitForTimeout(100);
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Schnittpunkte: 12 von höchstens 255');
+  assert.equal(await copiedLine(page), 'Schnittpunkte: 12 von höchstens 255');
 
   const download = page.waitForEvent('download');
   await page.keyboard.press('Control+S');
@@ -240,9 +248,7 @@ test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Program
 
 test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exportierte Karte zeigt das Programm', limit, async () => {
   const context = await newContext();
-  const page = await openPage(context, 'kartenwerkstatt.html');
-  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
-  await settledPicture(page, 1530, 720);
+  const page = await editorWithOneSite(context);
   // The export dialog, its name typed and taken with Enter, into the browser's storage.
   await page.keyboard.press('Control+E');
   await settledPicture(page, 1530, 720);
@@ -278,8 +284,6 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   await click(page, 877, 379);
   await settledPicture(page, 1530, 720);
   await click(page, 760, 468);
-  await page.keyboard.press('Control+C');
-  await page.waitForTimeout(100);
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Schnittpunkte: 0 von höchstens 255');
+  assert.equal(await copiedLine(page), 'Schnittpunkte: 0 von höchstens 255');
   await context.close();
 });
