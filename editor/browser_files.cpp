@@ -1,7 +1,10 @@
 #include "editor/browser_files.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+// Qt's own ZIP writer, which its ODF writer uses: a well-kept one already in the page.
+#include <QtGui/private/qzipwriter_p.h>
 
 #include "mapdata/file_access.h"
 #include "model/failure.h"
@@ -21,4 +24,20 @@ void OfferDownload(const QString& path)
   if (!bytes)
     throw FileOpenError(path.toStdString());
   QFileDialog::saveFileContent(QByteArray::fromStdString(*bytes), QFileInfo(path).fileName());
+}
+
+void OfferZipDownload(const QString& zipName, const QString& folder, const QStringList& paths)
+{
+  QBuffer zip;
+  zip.open(QIODevice::WriteOnly);
+  QZipWriter writer(&zip);
+  for (const QString& path : paths) {
+    const std::string file = (folder + "/" + path).toStdString();
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
+      throw FileOpenError(file);
+    writer.addFile(path, QByteArray::fromStdString(*bytes));
+  }
+  writer.close();
+  QFileDialog::saveFileContent(zip.data(), zipName);
 }

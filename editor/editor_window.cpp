@@ -574,9 +574,8 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
   exported.name = name.toStdString();
   if (MapExists(folder.toStdString(), exported.name)) {
     QMessageBox ask(QMessageBox::Question, ProgramName,
-                    QString("Im Kartenordner %1 gibt es die Karte „%2“ schon. Soll sie "
-                            "überschrieben werden?")
-                      .arg(folder, name),
+                    QString("Im %1 gibt es die Karte „%2“ schon. Soll sie überschrieben werden?")
+                      .arg(MapFolderName(folder), name),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName("overwritePrompt");
     ask.button(QMessageBox::Yes)->setText("Überschreiben");
@@ -586,9 +585,13 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
       return false;
   }
   ExportMap(exported, document_.State().analysis.map, folder.toStdString());
-  QMessageBox done(QMessageBox::Information, ProgramName,
-                   QString("Die Karte „%1“ steht jetzt im Kartenordner %2.").arg(name, folder),
-                   QMessageBox::Close, this);
+  QString said = QString("Die Karte „%1“ steht jetzt im %2.").arg(name, MapFolderName(folder));
+#ifdef Q_OS_WASM
+  OfferExportZip(exported, document_.State().analysis.map);
+  said += QString(" Für das Programm auf einem Computer ist sie als „%1.zip“ "
+                  "heruntergeladen: im Ordner des Programms entpacken.").arg(name);
+#endif
+  QMessageBox done(QMessageBox::Information, ProgramName, said, QMessageBox::Close, this);
   done.setObjectName("exportDone");
   done.button(QMessageBox::Close)->setText("Schließen");
   QPushButton* show = done.addButton("Im Programm ansehen", QMessageBox::ActionRole);

@@ -26,10 +26,16 @@ TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(folder_);
-#ifndef Q_OS_WASM
+#ifdef Q_OS_WASM
   // In a page the one folder that outlasts it is the browser's storage, and a chooser
   // opened from this dialog would be a dialog in a dialog, which the page's loop cannot
-  // wait in: it would freeze.
+  // wait in: it would freeze. So the folder is named, not asked for.
+  folder_->hide();
+  auto* where = new QLabel(MapFolderName(folder) + ", dazu eine ZIP-Datei zum Herunterladen");
+  where->setObjectName("exportWhere");
+  where->setAccessibleName("Kartenordner");
+  folderRow->addWidget(where);
+#else
   auto* browse = new QPushButton("Durchsuchen…");
   browse->setObjectName("exportBrowse");
   browse->setAccessibleName("Kartenordner suchen");

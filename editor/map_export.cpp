@@ -4,6 +4,9 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#ifdef Q_OS_WASM
+#include "editor/browser_files.h"
+#endif
 #include "mapdata/catalogue.h"
 #include "mapdata/cp1252.h"
 #include "mapdata/file_access.h"
@@ -70,6 +73,34 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
     if (!std::filesystem::exists(NativePath(folder + name), failed))
       SavePicture(picture(), folder + name);
   AddToCatalogue(folder, source.name);
+}
+
+#ifdef Q_OS_WASM
+void OfferExportZip(const TMapSource& source, const TBuiltMap& map)
+{
+  // A folder of its own, made afresh with the page's catalogue, which is the shipped one.
+  const std::string folder = std::string(PageFolder) + "/zip";
+  const std::string catalogue = folder + "/maps/index.txt";
+  std::error_code failed;
+  std::filesystem::remove_all(NativePath(folder), failed);
+  std::filesystem::create_directories(NativePath(folder + "/maps"), failed);
+  const auto shipped = ReadFileBytes(std::string(PageFolder) + "/maps/index.txt");
+  if (failed || !shipped || !WriteFileBytes(catalogue, *shipped))
+    throw FileCreateError(catalogue);
+  ExportMap(source, map, folder);
+  const QString name = QString::fromStdString(source.name);
+  OfferZipDownload(name + ".zip", QString::fromStdString(folder),
+                   {"maps/" + name + ".ini", "maps/" + name + ".bmp", "maps/index.txt"});
+}
+#endif
+
+QString MapFolderName(const QString& folder)
+{
+#ifdef Q_OS_WASM
+  if (folder == BrowserStore)
+    return "Speicher dieses Browsers";
+#endif
+  return "Kartenordner " + folder;
 }
 
 QString DefaultMapFolder()

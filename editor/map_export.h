@@ -25,6 +25,17 @@ bool MapExists(const std::string& folder, const std::string& name);
 // that cannot be read or written.
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
 
+#ifdef Q_OS_WASM
+// Hands the map to the browser as NAME.zip, for the program on a computer: maps/NAME.ini,
+// maps/NAME.bmp and maps/index.txt, the shipped catalogue with the map added, so that
+// every map it lists is there after unpacking into the program's folder.
+void OfferExportZip(const TMapSource& source, const TBuiltMap& map);
+#endif
+
+// How the texts name the folder: "Kartenordner FOLDER", and in a page the browser's
+// storage as a user knows it.
+QString MapFolderName(const QString& folder);
+
 // The installed program's working folder where it exists, else the current folder; in a
 // page the folder in the browser's storage.
 QString DefaultMapFolder();

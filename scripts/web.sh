@@ -17,7 +17,8 @@ versions
 # Qt's configuration for the browser: the static libraries of Core, Gui and Widgets with
 # the WebAssembly platform plugin, which draws through WebGL (so OpenGL ES and EGL stay
 # on), and the bundled zlib, libpng, PCRE2, FreeType and HarfBuzz. Everything the
-# programs do not use is left out, as for Windows.
+# programs do not use is left out, as for Windows, except the ZIP writer, which comes
+# with the ODF writer: the editor's page hands an exported map over as a ZIP.
 qt_flags=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -25,7 +26,7 @@ qt_flags=(
   -DFEATURE_thread=OFF -DFEATURE_vulkan=OFF -DFEATURE_testlib=OFF
   -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
-  "${qt_unused_features[@]}"
+  "${qt_unused_features[@]}" -DFEATURE_textodfwriter=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )

@@ -19,7 +19,11 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
 
 void ShowErrorBox(QWidget* parent, const std::string& message)
 {
-  const std::string title = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+  // A program in a page is no file: there its first argument names it.
+  QString program = QCoreApplication::applicationFilePath();
+  if (program.isEmpty())
+    program = QCoreApplication::arguments().value(0);
+  const std::string title = ApplicationTitle(program.toStdString());
   ShowBox(parent, QMessageBox::Critical, QString::fromStdString(title),
           QString::fromStdString(ErrorBoxText(message)));
 }

@@ -254,7 +254,20 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   await settledPicture(page, 1530, 720);
   await page.keyboard.press('Control+A');
   await page.keyboard.type('eins');
+  const download = page.waitForEvent('download');
   await page.keyboard.press('Enter');
+  // The map also leaves the page as a ZIP for the program's folder on a computer: the
+  // exported files, and the shipped catalogue with the map added.
+  const zip = await download;
+  assert.equal(zip.suggestedFilename(), 'eins.zip');
+  const zipPath = await zip.path();
+  assert.deepEqual(execFileSync('unzip', ['-Z1', zipPath]).toString().split('\n').filter(Boolean).sort(),
+                   ['maps/eins.bmp', 'maps/eins.ini', 'maps/index.txt']);
+  const unzipped = (name) => execFileSync('unzip', ['-p', zipPath, name], { maxBuffer: 1 << 24 });
+  assert.deepEqual(unzipped('maps/index.txt'),
+                   Buffer.concat([readFileSync(join(linuxRun, 'maps', 'index.txt')), Buffer.from('eins\r\n')]));
+  for (const name of ['eins.ini', 'eins.bmp'])
+    assert.deepEqual(unzipped('maps/' + name), Buffer.from(await fileInPage(page, '/store/maps/' + name)));
   await settledPicture(page, 1530, 720);
   // The box that says where the map went opens the program's page, whose chooser lists
   // the map after the shipped ones.
