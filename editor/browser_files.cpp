@@ -26,18 +26,13 @@ void OfferDownload(const QString& path)
   QFileDialog::saveFileContent(QByteArray::fromStdString(*bytes), QFileInfo(path).fileName());
 }
 
-void OfferZipDownload(const QString& zipName, const QString& folder, const QStringList& paths)
+void OfferZipDownload(const QString& zipName, const std::vector<TFileBytes>& files)
 {
   QBuffer zip;
   zip.open(QIODevice::WriteOnly);
   QZipWriter writer(&zip);
-  for (const QString& path : paths) {
-    const std::string file = (folder + "/" + path).toStdString();
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes)
-      throw FileOpenError(file);
-    writer.addFile(path, QByteArray::fromStdString(*bytes));
-  }
+  for (const TFileBytes& file : files)
+    writer.addFile(QString::fromStdString(file.spelled), QByteArray::fromStdString(file.bytes));
   writer.close();
   QFileDialog::saveFileContent(zip.data(), zipName);
 }

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <vector>
+
+#include "mapdata/file_access.h"
 
 // The page's folder, where the copies lie.
 inline constexpr const char* PageFolder = "/work";
@@ -18,7 +20,6 @@ QString PageCopy(const QString& chosenName, const QByteArray& bytes);
 // raises the file-open failure when it cannot be read.
 void OfferDownload(const QString& path);
 
-// Hands the files below the folder to the browser as one ZIP, downloaded under the name,
-// each file under its path below the folder; raises the file-open failure for the first
-// that cannot be read.
-void OfferZipDownload(const QString& zipName, const QString& folder, const QStringList& paths);
+// Hands the files to the browser as one ZIP, downloaded under the name, each under its
+// path in the ZIP.
+void OfferZipDownload(const QString& zipName, const std::vector<TFileBytes>& files);

@@ -587,7 +587,7 @@ bool TEditorWindow::Export(const QString& name, const QString& folder)
   ExportMap(exported, document_.State().analysis.map, folder.toStdString());
   QString said = QString("Die Karte „%1“ steht jetzt im %2.").arg(name, MapFolderName(folder));
 #ifdef Q_OS_WASM
-  OfferExportZip(exported, document_.State().analysis.map);
+  OfferExportZip(folder.toStdString(), exported.name);
   said += QString(" Für das Programm auf einem Computer ist sie als „%1.zip“ "
                   "heruntergeladen: im Ordner des Programms entpacken.").arg(name);
 #endif

@@ -76,21 +76,20 @@ void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string
 }
 
 #ifdef Q_OS_WASM
-void OfferExportZip(const TMapSource& source, const TBuiltMap& map)
+void OfferExportZip(const std::string& folder, const std::string& name)
 {
-  // A folder of its own, made afresh with the page's catalogue, which is the shipped one.
-  const std::string folder = std::string(PageFolder) + "/zip";
-  const std::string catalogue = folder + "/maps/index.txt";
-  std::error_code failed;
-  std::filesystem::remove_all(NativePath(folder), failed);
-  std::filesystem::create_directories(NativePath(folder + "/maps"), failed);
-  const auto shipped = ReadFileBytes(std::string(PageFolder) + "/maps/index.txt");
-  if (failed || !shipped || !WriteFileBytes(catalogue, *shipped))
-    throw FileCreateError(catalogue);
-  ExportMap(source, map, folder);
-  const QString name = QString::fromStdString(source.name);
-  OfferZipDownload(name + ".zip", QString::fromStdString(folder),
-                   {"maps/" + name + ".ini", "maps/" + name + ".bmp", "maps/index.txt"});
+  const auto read = [](const std::string& path) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+      throw FileOpenError(path);
+    return *bytes;
+  };
+  // The page's own catalogue is the shipped one.
+  const std::string shipped = read(std::string(PageFolder) + "/maps/index.txt");
+  OfferZipDownload(QString::fromStdString(name) + ".zip",
+                   {{"maps/" + name + ".ini", read(folder + "/maps/" + name + ".ini")},
+                    {"maps/" + name + ".bmp", read(folder + "/maps/" + name + ".bmp")},
+                    {"maps/index.txt", CatalogueWithName(shipped, name)}});
 }
 #endif
 

@@ -26,10 +26,11 @@ bool MapExists(const std::string& folder, const std::string& name);
 void ExportMap(const TMapSource& source, const TBuiltMap& map, const std::string& folder);
 
 #ifdef Q_OS_WASM
-// Hands the map to the browser as NAME.zip, for the program on a computer: maps/NAME.ini,
-// maps/NAME.bmp and maps/index.txt, the shipped catalogue with the map added, so that
-// every map it lists is there after unpacking into the program's folder.
-void OfferExportZip(const TMapSource& source, const TBuiltMap& map);
+// Hands the map the folder holds to the browser as NAME.zip, for the program on a
+// computer: maps/NAME.ini, maps/NAME.bmp and maps/index.txt, the shipped catalogue with
+// the map added, so that every map it lists is there after unpacking into the program's
+// folder. Raises the file-open failure for a file that cannot be read.
+void OfferExportZip(const std::string& folder, const std::string& name);
 #endif
 
 // How the texts name the folder: "Kartenordner FOLDER", and in a page the browser's
