@@ -53,8 +53,7 @@ std::pair<TSite, TPoint> KeptMove(const TMapSource& source)
       std::vector<TSite> moved = source.sites;
       moved[i].x += step.x;
       moved[i].y += step.y;
-      LoadSites(moved);
-      if (AnalyseMap().refusals.empty())
+      if (AnalyseMap(ProblemOf(moved)).refusals.empty())
         return {source.sites[i], step};
     }
   return {source.sites[0], {0.25, 0}};
@@ -155,17 +154,17 @@ void BM_OpenAndDraw(benchmark::State& state)
 }
 BENCHMARK(BM_OpenAndDraw)->Unit(benchmark::kMillisecond);
 
-void LoadGross()
+TProblem Gross()
 {
-  LoadSites(OpenMap(GrossPath).source.sites);
+  return ProblemOf(OpenMap(GrossPath).source.sites);
 }
 
 void BM_LevelCurves(benchmark::State& state)
 {
-  LoadGross();
-  const TBuiltMap map = AnalyseMap().map;
+  const TProblem gross = Gross();
+  const TBuiltMap map = AnalyseMap(gross).map;
   for (auto _ : state)
-    benchmark::DoNotOptimize(LevelCurves(map));
+    benchmark::DoNotOptimize(LevelCurves(gross, map));
 }
 BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
 
@@ -174,10 +173,9 @@ BENCHMARK(BM_LevelCurves)->Unit(benchmark::kMillisecond);
 void BM_WeightRange(benchmark::State& state)
 {
   const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
-  LoadSites(sites);
-  const TBuiltMap map = AnalyseMap().map;
+  const TExactProblem exact = ExactProblem(sites, AnalyseMap(ProblemOf(sites)).map);
   for (auto _ : state)
-    benchmark::DoNotOptimize(WeightRange(sites, map.candidates, 3));
+    benchmark::DoNotOptimize(WeightRange(sites, exact.candidates, 3));
 }
 BENCHMARK(BM_WeightRange)->Unit(benchmark::kMillisecond);
 
@@ -185,18 +183,18 @@ void BM_ProveAt(benchmark::State& state)
 {
   const std::vector<TSite> sites = OpenMap(GrossPath).source.sites;
   for (auto _ : state)
-    benchmark::DoNotOptimize(ProveAt(sites, {4.5, 4}));
+    benchmark::DoNotOptimize(ProveAt(sites, DecimalPoint({4.5, 4})));
 }
 BENCHMARK(BM_ProveAt)->Unit(benchmark::kMillisecond);
 
 // What level curves drawn from a raster would cost at the least: f at every pixel.
 void BM_ObjectiveAtEveryPixel(benchmark::State& state)
 {
-  LoadGross();
+  const TProblem gross = Gross();
   for (auto _ : state)
     for (int py = 0; py < MapAreaSize; ++py)
       for (int px = 0; px < MapAreaSize; ++px)
-        benchmark::DoNotOptimize(Objective(PixelToMap(px, py)));
+        benchmark::DoNotOptimize(Objective(gross, PixelToMap(px, py)));
 }
 BENCHMARK(BM_ObjectiveAtEveryPixel)->Unit(benchmark::kMillisecond);
 

@@ -90,7 +90,7 @@ QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
       DrawSelection(painter, source.sites[selected - 1]);
   }
   if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
-    MarkMinima(picture, state.verdict->minima);
+    MarkMinima(picture, state.problem, state.verdict->minima);
   // Over the markers, so that the chosen point shows on a minimum too.
   if (probe) {
     QPainter painter(&picture);

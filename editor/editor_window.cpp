@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/analysis_text.h"
@@ -274,9 +275,19 @@ void TEditorWindow::Redraw()
                  document_.Source().sites, state.analysis.map.candidates, selected_);
 }
 
+// A candidate is proved at its exact crossing; any other point on the grid, at the
+// decimals it snaps to.
 void TEditorWindow::ChoosePoint(TPoint at)
 {
-  probe_ = at;
+  const TMapState& state = document_.State();
+  const std::vector<TPoint>& candidates = state.analysis.map.candidates;
+  const auto candidate = std::find_if(candidates.begin(), candidates.end(), [at](TPoint c) {
+    return c.x == at.x && c.y == at.y;
+  });
+  if (candidate != candidates.end() && state.analysis.sitesSound)
+    probe_ = TChosenPoint{at, document_.Exact().problem.candidates[candidate - candidates.begin()]};
+  else
+    probe_ = TChosenPoint{Snapped(at), DecimalPoint(Snapped(at))};
   ShowProof();
   Redraw();
 }
@@ -290,16 +301,16 @@ void TEditorWindow::ShowProof()
     proofPanel_->ShowNone();
     return;
   }
-  probeMark_ = TProbeMark{*probe_, {}};
+  probeMark_ = TProbeMark{probe_->at, {}};
   if (!document_.State().analysis.sitesSound) {
     proofPanel_->ShowWithout(*probe_, "Kein Beweis, solange Orte fehlerhaft sind (siehe "
                                       "Auswertung).");
     return;
   }
-  const TDescentProof proof = ProveAt(document_.Source().sites, *probe_);
+  const TDescentProof proof = ProveAt(document_.Source().sites, probe_->exact);
   proofPanel_->Show(*probe_, proof);
   if (proof.steepest >= 0)
-    probeMark_->falling = proof.slopes[proof.steepest].direction;
+    probeMark_->falling = DirectionPoint(proof.slopes[proof.steepest].direction);
 }
 
 // The exact range takes longer than a step of a gesture (16 ms on gross): while the
@@ -313,7 +324,6 @@ void TEditorWindow::ShowWeight()
     return;
   }
   const TMapState& state = document_.State();
-  const std::vector<TPoint>& candidates = state.analysis.map.candidates;
   const double weight = document_.Site(selected_).w;
   if (weightPanel_->Sweeping()) {
     weightPanel_->ShowSweptWeight(weight);
@@ -324,12 +334,14 @@ void TEditorWindow::ShowWeight()
   if (!state.analysis.sitesSound)
     weightPanel_->ShowWithout(selected_, weight, "Kein Bereich, solange Orte fehlerhaft "
                                                  "sind (siehe Auswertung).");
-  else if (candidates.empty())
+  else if (state.analysis.map.candidates.empty())
     weightPanel_->ShowWithout(selected_, weight, "Kein Bereich: die Karte hat keinen "
                                                  "Schnittpunkt im Kartenbereich.");
-  else
+  else {
+    const std::vector<TExactPoint>& candidates = document_.Exact().problem.candidates;
     weightPanel_->Show(selected_, weight,
                        WeightRange(document_.Source().sites, candidates, selected_), candidates);
+  }
 }
 
 void TEditorWindow::SweepWeight(int site, double weight, int sweep)

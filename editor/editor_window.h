@@ -11,6 +11,7 @@
 #include "editor/analysis_text.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_picture.h"
+#include "editor/proof_panel.h"
 #include "editor/map_document.h"
 #include "editor/sites_model.h"
 
@@ -105,7 +106,7 @@ private:
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
   TEditorPicture picture_;
-  std::optional<TPoint> probe_;  // the point chosen for the proof
+  std::optional<TChosenPoint> probe_;  // the point chosen for the proof
   std::optional<TProbeMark> probeMark_;  // its mark, with the proof shown
 
   TMapArea* mapArea_;

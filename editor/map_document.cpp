@@ -12,6 +12,13 @@ const TMapState& TMapDocument::State() const
   return *state_;
 }
 
+const TExactState& TMapDocument::Exact() const
+{
+  if (!exact_)
+    exact_ = ExactState(source_, State());
+  return *exact_;
+}
+
 void TMapDocument::Replace(const TMapSource& source, const QString& path, bool isSource)
 {
   // Cleared first, since clearing it may report the file of the map still here.
@@ -48,6 +55,7 @@ void TMapDocument::SetSite(int site, const TSite& value)
 {
   source_.sites[site - 1] = value;
   state_.reset();
+  exact_.reset();
   emit SiteChanged(site);
   emit Changed();
 }
@@ -56,12 +64,14 @@ void TMapDocument::SetTitle(const std::string& title)
 {
   source_.title = title;
   state_.reset();
+  exact_.reset();
   emit Changed();
 }
 
 void TMapDocument::SitesNowChanged()
 {
   state_.reset();
+  exact_.reset();
   emit SitesChanged();
   emit Changed();
 }

@@ -28,8 +28,10 @@ public:
   QUndoStack* UndoStack() { return &undo_; }
 
   // The analysis, the program's verdict and the level curves of the source, computed
-  // on the first call after a change; it loads the problem store.
+  // on the first call after a change.
   const TMapState& State() const;
+  // Its exact layer, likewise on the first call after a change; for sound sites only.
+  const TExactState& Exact() const;
 
   // Another map in place of this one, with nothing to undo.
   void Replace(const TMapSource& source, const QString& path, bool isSource);
@@ -62,4 +64,5 @@ private:
   bool isSource_ = false;
   QUndoStack undo_;
   mutable std::optional<TMapState> state_;
+  mutable std::optional<TExactState> exact_;
 };

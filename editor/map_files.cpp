@@ -20,12 +20,9 @@ TOpenedMap OpenMap(const std::string& path)
     return {ReadSourceDraft(path), true};
   const std::u8string stem = NativePath(path).stem().u8string();
   const std::string name(stem.begin(), stem.end());
-  ResetProblem();
-  ReadMapDescription(path);
-  TMapSource source{name, name, {}};
-  for (int i = 1; i <= SiteCount; ++i)
-    source.sites.push_back(Sites[i]);
-  return {source, false};
+  TProblem problem;
+  ReadMapDescription(problem, path);
+  return {TMapSource{name, name, SitesOf(problem)}, false};
 }
 
 void SaveSource(const TMapSource& source, const std::string& path)

@@ -15,8 +15,8 @@ public:
 TMapState AnalyseAndEvaluate(const TMapSource& source)
 {
   TMapState state;
-  LoadSites(source.sites);
-  state.analysis = AnalyseMap();
+  state.problem = ProblemOf(source.sites);
+  state.analysis = AnalyseMap(state.problem);
   // A source without a title can be saved as work in progress, but not built.
   if (const std::string fault = TitleFault(source.title); !fault.empty())
     state.analysis.refusals.insert(state.analysis.refusals.begin(),
@@ -26,14 +26,14 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
   try {
     // The level curves need no candidates, so they are shown even for a map with more
     // than the program holds.
-    state.curves = LevelCurves(state.analysis.map);
+    state.curves = LevelCurves(state.problem, state.analysis.map);
     const std::vector<TPoint>& candidates = state.analysis.map.candidates;
     if (candidates.size() <= MaxSlots && !state.analysis.unbounded) {
-      LoadCandidates(candidates);
+      LoadCandidates(state.problem, candidates);
       TNoListing listing;
-      state.verdict = Evaluate(listing);
+      state.verdict = Evaluate(state.problem, listing);
       if (state.verdict->minima.count > 0)
-        state.minimum = Candidates[state.verdict->minima.number[0]].value;
+        state.minimum = state.problem.candidates[state.verdict->minima.number[0]].value;
     }
   } catch (const TFailure& failure) {
     state.verdict.reset();
@@ -41,4 +41,15 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
     state.failure = failure.what();
   }
   return state;
+}
+
+TExactState ExactState(const TMapSource& source, const TMapState& state)
+{
+  TExactState exact;
+  exact.problem = ExactProblem(source.sites, state.analysis.map);
+  if (state.verdict && state.verdict->sign == TSumSign::Positive) {
+    exact.minimum = ExactMinimum(exact.problem);
+    exact.note = MarkedMinimaNote(state.verdict->minima, exact.minimum, exact.problem.candidates);
+  }
+  return exact;
 }

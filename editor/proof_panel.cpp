@@ -7,13 +7,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/evaluation.h"
 
 namespace {
 
-QString PointLine(TPoint at)
+QString PointLine(const TChosenPoint& point)
 {
-  return "X = " + QString::fromStdString(PointText(at));
+  return "X = " + QString::fromStdString(ExactPointText(point.exact));
 }
 
 } // namespace
@@ -60,9 +59,9 @@ void TProofPanel::ShowNone()
               "oder „Punkt prüfen“ wählt den Punkt X.");
 }
 
-void TProofPanel::Show(TPoint at, const TDescentProof& proof)
+void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
 {
-  point_->setText(PointLine(at));
+  point_->setText(PointLine(point));
   // The table's head, a line per direction, and the verdict.
   const std::vector<std::string> lines = ProofText(proof);
   slopes_->clear();
@@ -78,9 +77,9 @@ void TProofPanel::Show(TPoint at, const TDescentProof& proof)
   ShowVerdict(QString::fromStdString(lines.back()));
 }
 
-void TProofPanel::ShowWithout(TPoint at, const std::string& why)
+void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
 {
-  point_->setText(PointLine(at));
+  point_->setText(PointLine(point));
   slopes_->clear();
   ShowVerdict(QString::fromStdString(why));
 }

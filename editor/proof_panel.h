@@ -8,6 +8,13 @@
 
 #include "tools/descent_proof.h"
 
+// The point chosen for the proof: where it is drawn, and its exact value (a candidate's
+// exact crossing, or the decimals of a point on the grid).
+struct TChosenPoint {
+  TPoint at;
+  TExactPoint exact;
+};
+
 class QAction;
 class QLabel;
 class QTreeWidget;
@@ -20,9 +27,9 @@ public:
   explicit TProofPanel(QAction* probe, QWidget* parent = nullptr);
 
   void ShowNone();
-  void Show(TPoint at, const TDescentProof& proof);
+  void Show(const TChosenPoint& point, const TDescentProof& proof);
   // A point for which there is no proof, and why.
-  void ShowWithout(TPoint at, const std::string& why);
+  void ShowWithout(const TChosenPoint& point, const std::string& why);
 
 private:
   void ShowVerdict(const QString& verdict);

@@ -41,8 +41,7 @@ TMapSource RandomMap(std::uint32_t seed)
   std::mt19937 random(seed);
   for (;;) {
     TMapSource source = Draw(random, seed);
-    LoadSites(source.sites);
-    if (AnalyseMap().refusals.empty())
+    if (AnalyseMap(ProblemOf(source.sites)).refusals.empty())
       return source;
   }
 }

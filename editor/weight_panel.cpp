@@ -9,7 +9,7 @@
 #include "editor/sites_model.h"
 #include "editor/weight_plot.h"
 #include "model/evaluation.h"
-#include "tools/map_builder.h"
+#include "tools/weight_text.h"
 
 namespace {
 
@@ -18,35 +18,10 @@ QString Text(const std::string& utf8)
   return QString::fromStdString(utf8);
 }
 
-QString Rational(const TRational& value)
+QString ShadesText(const TWeightRange& range)
 {
-  return Text(RationalText(value));
-}
-
-QString StayText(const TWeightRange& range)
-{
-  QString interval;
-  if (range.stayLowOpen && range.stayHighOpen)
-    interval = "jedes Gewicht";
-  else if (range.stayLowOpen)
-    interval = "w ≤ " + Rational(range.stayHigh);
-  else if (range.stayHighOpen)
-    interval = "w ≥ " + Rational(range.stayLow);
-  else
-    interval = Rational(range.stayLow) + " ≤ w ≤ " + Rational(range.stayHigh);
-  return "Die minimalen Schnittpunkte bleiben minimal für " + interval + ".";
-}
-
-// The regions of the plot in the words of the program and of the map tool, also where
-// they lie beyond it; the weight sum's message is the program's at the plot's lowest
-// weight where the region reaches into the plot, else at its boundary.
-QString ShadesText(const TWeightRange& range, double low)
-{
-  const TRational lowest = std::min(ExactValue(low), range.sumNotPositiveFrom);
-  return "Grau, w ≤ " + Rational(range.sumNotPositiveFrom) + ": " +
-         Text(WeightSumMessage((lowest - range.sumNotPositiveFrom).convert_to<double>())) +
-         "\nRot, w < " + Rational(range.unboundedBelow) + ": " +
-         Text(UnboundedMessage(range.unboundedDirection));
+  const std::vector<std::string> lines = RefusedWeightsLines(range);
+  return Text(lines[0]) + "\n" + Text(lines[1]);
 }
 
 } // namespace
@@ -95,7 +70,7 @@ void TWeightPanel::ShowNone()
 }
 
 void TWeightPanel::Show(int site, double weight, const TWeightRange& range,
-                        const std::vector<TPoint>& candidates)
+                        const std::vector<TExactPoint>& candidates)
 {
   // The regions of a non-positive sum and of no lower bound often lie far below the
   // breakpoints; the plot is scaled to these, and its legend names the regions.
@@ -103,8 +78,8 @@ void TWeightPanel::Show(int site, double weight, const TWeightRange& range,
   for (std::size_t i = 1; i < range.pieces.size(); ++i)
     shown.push_back(range.pieces[i].from.convert_to<double>());
   ShowSite(site, weight, shown);
-  stay_->setText(StayText(range));
-  shades_->setText(ShadesText(range, FirstWeight(scale_)));
+  stay_->setText(Text(StayText(range)));
+  shades_->setText(ShadesText(range));
   plot_->Show(range, candidates, FirstWeight(scale_), LastWeight(scale_), weight);
 }
 

@@ -23,7 +23,7 @@ public:
   void ShowNone();
   // The site (from 1) with its weight and the weight's range over the candidates.
   void Show(int site, double weight, const TWeightRange& range,
-            const std::vector<TPoint>& candidates);
+            const std::vector<TExactPoint>& candidates);
   // The site and its weight, for a map without a range, and why it has none.
   void ShowWithout(int site, double weight, const std::string& why);
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "editor/editor_picture.h"
-#include "model/evaluation.h"
+#include "tools/weight_text.h"
 
 namespace {
 
@@ -33,12 +33,6 @@ std::pair<double, double> Within(const TEnvelopePiece& piece, double low, double
 
 } // namespace
 
-QString CandidateName(const std::vector<TPoint>& candidates, int candidate)
-{
-  return "P" + QString::number(candidate + 1) + " " +
-         QString::fromStdString(PointText(candidates[candidate]));
-}
-
 TWeightPlot::TWeightPlot(QWidget* parent) : QWidget(parent)
 {
   setObjectName("weightPlot");
@@ -46,7 +40,7 @@ TWeightPlot::TWeightPlot(QWidget* parent) : QWidget(parent)
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TWeightPlot::Show(const TWeightRange& range, const std::vector<TPoint>& candidates,
+void TWeightPlot::Show(const TWeightRange& range, const std::vector<TExactPoint>& candidates,
                        double low, double high, double weight)
 {
   range_ = range;
@@ -56,14 +50,11 @@ void TWeightPlot::Show(const TWeightRange& range, const std::vector<TPoint>& can
   names_.clear();
   QStringList description;
   for (const TEnvelopePiece& piece : range.pieces) {
-    names_.push_back(CandidateName(candidates, piece.candidate));
-    const QString from =
-      piece.fromOpen ? QString() : QString::fromStdString(RationalText(piece.from)) + " ≤ ";
-    const QString to =
-      piece.toOpen ? QString() : " ≤ " + QString::fromStdString(RationalText(piece.to));
-    description.append(names_.back() + (piece.fromOpen && piece.toOpen
-                                          ? QString(" für jedes w")
-                                          : " für " + from + "w" + to));
+    QStringList names;
+    for (int candidate : piece.candidates)
+      names.append(QString::fromStdString(CandidateText(candidates, candidate)));
+    names_.push_back(names.join(", "));
+    description.append(names_.back() + " für " + QString::fromStdString(PieceWeights(piece)));
   }
   setAccessibleDescription("Minimal: " + description.join("; "));
   update();

@@ -17,7 +17,7 @@ public:
   explicit TWeightPlot(QWidget* parent = nullptr);
 
   // Over the weights from low to high, which the range's breakpoints lie within.
-  void Show(const TWeightRange& range, const std::vector<TPoint>& candidates, double low,
+  void Show(const TWeightRange& range, const std::vector<TExactPoint>& candidates, double low,
             double high, double weight);
   void ShowNone();
   // Another current weight on the same envelope.
@@ -33,11 +33,8 @@ protected:
 
 private:
   std::optional<TWeightRange> range_;
-  std::vector<QString> names_;  // of the pieces' candidates
+  std::vector<QString> names_;  // of each piece's candidates
   double low_ = 0;
   double high_ = 1;
   double weight_ = 0;
 };
-
-// "P12 (4.50 / 4.00)": the candidate (0-based) as the analysis names it.
-QString CandidateName(const std::vector<TPoint>& candidates, int candidate);

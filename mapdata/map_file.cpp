@@ -18,16 +18,17 @@ std::string IndexedKey(std::string_view prefix, int i, std::string_view suffix)
 
 void ReadMapFile(std::string_view name)
 {
-  ReadMapDescription(MapPath(name, ".ini"));
+  ReadMapDescription(Store, MapPath(name, ".ini"));
 }
 
-void ReadMapDescription(std::string_view path)
+void ReadMapDescription(TProblem& problem, std::string_view path)
 {
   const TIniFile ini(path);
-  SiteCount = static_cast<std::uint8_t>(ini.ReadInteger("Orte", "Anzahl", 0));
-  CandidateCount = static_cast<std::uint8_t>(ini.ReadInteger("Schnittpunkte", "Anzahl", 0));
-  for (int i = 1; i <= SiteCount; ++i) {
-    TSite& site = Sites[i];
+  problem.siteCount = static_cast<std::uint8_t>(ini.ReadInteger("Orte", "Anzahl", 0));
+  problem.candidateCount =
+    static_cast<std::uint8_t>(ini.ReadInteger("Schnittpunkte", "Anzahl", 0));
+  for (int i = 1; i <= problem.siteCount; ++i) {
+    TSite& site = problem.sites[i];
     site.w = ini.ReadFloat("Gewichte", IndexedKey("w", i), 0);
     site.x = ini.ReadFloat("Orte", IndexedKey("A", i, "_x"), 0);
     site.y = ini.ReadFloat("Orte", IndexedKey("A", i, "_y"), 0);
@@ -35,8 +36,9 @@ void ReadMapDescription(std::string_view path)
     site.gx = ini.ReadFloat("Orte", IndexedKey("A", i, "_gauge_x"), 0);
     site.gy = ini.ReadFloat("Orte", IndexedKey("A", i, "_gauge_y"), 0);
   }
-  for (int j = 1; j <= CandidateCount; ++j) {
-    Candidates[j].x = ini.ReadFloat("Schnittpunkte", IndexedKey("P", j, "_x"), 0);
-    Candidates[j].y = ini.ReadFloat("Schnittpunkte", IndexedKey("P", j, "_y"), 0);
+  for (int j = 1; j <= problem.candidateCount; ++j) {
+    TCandidate& c = problem.candidates[j];
+    c.x = ini.ReadFloat("Schnittpunkte", IndexedKey("P", j, "_x"), 0);
+    c.y = ini.ReadFloat("Schnittpunkte", IndexedKey("P", j, "_y"), 0);
   }
 }

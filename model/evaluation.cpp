@@ -14,9 +14,9 @@ std::string PointText(TPoint p)
   return text;
 }
 
-std::string CandidateLine(int j)
+std::string CandidateLine(const TProblem& problem, int j)
 {
-  const TCandidate& c = Candidates[j];
+  const TCandidate& c = problem.candidates[j];
   std::string line = " ";
   line += PointText({c.x, c.y});
   line += " | ";
@@ -24,27 +24,43 @@ std::string CandidateLine(int j)
   return line;
 }
 
-TSelection MinimalCandidates()
+std::string CandidateLine(int j)
+{
+  return CandidateLine(Store, j);
+}
+
+TSelection MinimalCandidates(const TProblem& problem)
 {
   TSelection selection;
-  if (CandidateCount == 0)
+  const auto& candidates = problem.candidates;
+  if (problem.candidateCount == 0)
     return selection;
-  double m = Candidates[1].value;
-  for (int j = 2; j <= CandidateCount; ++j)
-    if (Candidates[j].value < m)
-      m = Candidates[j].value;
-  for (int j = 1; j <= CandidateCount; ++j)
-    if (Candidates[j].value == m)
+  double m = candidates[1].value;
+  for (int j = 2; j <= problem.candidateCount; ++j)
+    if (candidates[j].value < m)
+      m = candidates[j].value;
+  for (int j = 1; j <= problem.candidateCount; ++j)
+    if (candidates[j].value == m)
       selection.number[selection.count++] = static_cast<std::uint8_t>(j);
   return selection;
 }
 
-double WeightSum()
+TSelection MinimalCandidates()
+{
+  return MinimalCandidates(Store);
+}
+
+double WeightSum(const TProblem& problem)
 {
   double sum = 0;
-  for (int i = 1; i <= SiteCount; ++i)
-    sum = RoundToDouble(TExtended(sum) + Sites[i].w);
+  for (int i = 1; i <= problem.siteCount; ++i)
+    sum = RoundToDouble(TExtended(sum) + problem.sites[i].w);
   return sum;
+}
+
+double WeightSum()
+{
+  return WeightSum(Store);
 }
 
 std::string WeightSumMessage(double sum)
@@ -58,23 +74,29 @@ std::string WeightSumMessage(double sum)
   return "";
 }
 
-TVerdict Evaluate(TLineSink& listing)
+TVerdict Evaluate(TProblem& problem, TLineSink& listing)
 {
   listing.Clear();
   listing.Append(ListHeader[0]);
   listing.Append(ListHeader[1]);
-  for (int j = 1; j <= CandidateCount; ++j) {
-    Candidates[j].value = Objective({Candidates[j].x, Candidates[j].y});
-    listing.Append(CandidateLine(j));
+  for (int j = 1; j <= problem.candidateCount; ++j) {
+    TCandidate& c = problem.candidates[j];
+    c.value = Objective(problem, {c.x, c.y});
+    listing.Append(CandidateLine(problem, j));
   }
 
-  TVerdict verdict{TSumSign::Positive, WeightSum(), {}, {}};
+  TVerdict verdict{TSumSign::Positive, WeightSum(problem), {}, {}};
   verdict.message = WeightSumMessage(verdict.sum);
   if (verdict.sum < 0)
     verdict.sign = TSumSign::Negative;
   else if (verdict.sum == 0)
     verdict.sign = TSumSign::Zero;
   else
-    verdict.minima = MinimalCandidates();
+    verdict.minima = MinimalCandidates(problem);
   return verdict;
+}
+
+TVerdict Evaluate(TLineSink& listing)
+{
+  return Evaluate(Store, listing);
 }

@@ -26,6 +26,7 @@ inline constexpr const char* ListHeader[2] = {
 std::string PointText(TPoint p);
 
 // " " + the candidate's point + " | " + its value in the "0.00" form.
+std::string CandidateLine(const TProblem& problem, int j);
 std::string CandidateLine(int j);
 
 // The numbers of the candidates whose value equals the smallest one, in increasing order.
@@ -43,14 +44,18 @@ struct TVerdict {
   TSelection minima;    // for a positive sum
 };
 
+TSelection MinimalCandidates(const TProblem& problem);
 TSelection MinimalCandidates();
 
-// The sum of the weights of the sites in the store in increasing order, rounded to
-// double after each weight: the sum the verdict judges.
+// The sum of the weights of the sites in increasing order, rounded to double after each
+// weight: the sum the verdict judges.
+double WeightSum(const TProblem& problem);
 double WeightSum();
 
 // The verdict's message for a weight sum that is negative or zero; "" for a positive one.
 std::string WeightSumMessage(double sum);
 
-// Rewrites the listing, stores each candidate's value and returns the verdict.
+// Rewrites the listing, stores each candidate's value and returns the verdict; without a
+// problem, the store's.
+TVerdict Evaluate(TProblem& problem, TLineSink& listing);
 TVerdict Evaluate(TLineSink& listing);

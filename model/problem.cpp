@@ -5,34 +5,38 @@
 
 #include "model/failure.h"
 
-std::uint8_t SiteCount = 0;
-std::uint8_t CandidateCount = 0;
-TSlotTable<TSite> Sites = {};
-TSlotTable<TCandidate> Candidates = {};
 std::string CurrentMap;
+
+void ResetProblem(TProblem& problem)
+{
+  problem = TProblem{};
+}
 
 void ResetProblem()
 {
-  SiteCount = 0;
-  CandidateCount = 0;
-  Sites = {};
-  Candidates = {};
+  ResetProblem(Store);
 }
 
-void LoadSites(const std::vector<TSite>& sites)
+TProblem ProblemOf(const std::vector<TSite>& sites)
 {
   assert(sites.size() <= MaxSlots);
-  ResetProblem();
-  SiteCount = static_cast<std::uint8_t>(sites.size());
-  std::copy(sites.begin(), sites.end(), Sites.slot);
+  TProblem problem;
+  problem.siteCount = static_cast<std::uint8_t>(sites.size());
+  std::copy(sites.begin(), sites.end(), problem.sites.slot);
+  return problem;
 }
 
-void LoadCandidates(const std::vector<TPoint>& points)
+std::vector<TSite> SitesOf(const TProblem& problem)
+{
+  return {problem.sites.slot, problem.sites.slot + problem.siteCount};
+}
+
+void LoadCandidates(TProblem& problem, const std::vector<TPoint>& points)
 {
   assert(points.size() <= MaxSlots);
-  CandidateCount = static_cast<std::uint8_t>(points.size());
-  for (int j = 1; j <= CandidateCount; ++j)
-    Candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
+  problem.candidateCount = static_cast<std::uint8_t>(points.size());
+  for (int j = 1; j <= problem.candidateCount; ++j)
+    problem.candidates[j] = {points[j - 1].x, points[j - 1].y, 0};
 }
 
 double RoundToDouble(TExtended value)
@@ -72,13 +76,18 @@ double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy
   return RoundToDouble(kind == GaugeBox ? std::max(dx, dy) : dx + dy);
 }
 
-double Objective(TPoint X)
+double Objective(const TProblem& problem, TPoint X)
 {
   double sum = 0;
-  for (int i = 1; i <= SiteCount; ++i) {
-    const TSite& site = Sites[i];
+  for (int i = 1; i <= problem.siteCount; ++i) {
+    const TSite& site = problem.sites[i];
     const double g = GaugeDistance(site.kind, {site.x, site.y}, X, site.gx, site.gy);
     sum = RoundToDouble(sum + TExtended(site.w) * g);
   }
   return sum;
+}
+
+double Objective(TPoint X)
+{
+  return Objective(Store, X);
 }

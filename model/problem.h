@@ -1,5 +1,6 @@
-// The problem store: the weighted sites and candidate points of the map last loaded,
-// and the objective of the weighted median problem with box and diamond gauges.
+// The problem: weighted sites and candidate points in fixed tables, and the objective of
+// the weighted median problem with box and diamond gauges. The program's store is its one
+// instance of it; the map tool and the editor work on values of their own.
 // Sums and quotients run in extended precision (TExtended) and are rounded to double
 // where noted; division by zero, 0/0 and overflow raise a TFailure.
 #pragma once
@@ -43,21 +44,35 @@ struct TSlotTable {
   const T& operator[](int i) const { assert(i >= 1 && i <= MaxSlots); return slot[i - 1]; }
 };
 
-extern std::uint8_t SiteCount;
-extern std::uint8_t CandidateCount;
-extern TSlotTable<TSite> Sites;
-extern TSlotTable<TCandidate> Candidates;
+struct TProblem {
+  std::uint8_t siteCount = 0;
+  std::uint8_t candidateCount = 0;
+  TSlotTable<TSite> sites = {};
+  TSlotTable<TCandidate> candidates = {};
+};
+
+// The program's store, under the names its handlers use. Only the program's handlers and
+// mapmaker show write it; the map tool and the editor keep problems of their own.
+inline TProblem Store;
+inline std::uint8_t& SiteCount = Store.siteCount;
+inline std::uint8_t& CandidateCount = Store.candidateCount;
+inline TSlotTable<TSite>& Sites = Store.sites;
+inline TSlotTable<TCandidate>& Candidates = Store.candidates;
 extern std::string CurrentMap;
 
 // Zeroes both counts and every slot of both tables; CurrentMap stays.
+void ResetProblem(TProblem& problem);
 void ResetProblem();
 
-// ResetProblem, then the sites in slots 1 to sites.size() (at most MaxSlots).
-void LoadSites(const std::vector<TSite>& sites);
+// The problem of the sites in slots 1 to sites.size() (at most MaxSlots), no candidates.
+TProblem ProblemOf(const std::vector<TSite>& sites);
+
+// The sites in use, slots 1 to the count.
+std::vector<TSite> SitesOf(const TProblem& problem);
 
 // The points as the candidates in slots 1 to points.size() (at most MaxSlots), their
 // values 0; the sites stay.
-void LoadCandidates(const std::vector<TPoint>& points);
+void LoadCandidates(TProblem& problem, const std::vector<TPoint>& points);
 
 // The gauge of kind 1 (box: the larger of |dx|/gx and |dy|/gy) or 2 (diamond: their
 // sum) of X - A; 0 for any other kind. The x quotient is formed first, so its
@@ -65,7 +80,8 @@ void LoadCandidates(const std::vector<TPoint>& points);
 double GaugeDistance(std::int32_t kind, TPoint A, TPoint X, double gx, double gy);
 
 // f(X) = sum of w_i * gauge_i(X - A_i) over the sites in increasing order, the running
-// sum rounded to double after each site.
+// sum rounded to double after each site; without a problem, over the store's.
+double Objective(const TProblem& problem, TPoint X);
 double Objective(TPoint X);
 
 // Rounds an extended intermediate to double, raising the overflow failure where

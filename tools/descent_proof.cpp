@@ -3,66 +3,52 @@
 #include <algorithm>
 
 #include "model/failure.h"
-#include "tools/intersections.h"
 #include "tools/map_source.h"
+
+using boost::multiprecision::cpp_int;
 
 namespace {
 
-// A direction with its exact coordinates, converted once.
-struct TExactDirection {
-  TPoint d;
-  TRational x, y;
-};
-
-TExactDirection Exact(TPoint d)
-{
-  return {d, ExactValue(d.x), ExactValue(d.y)};
-}
-
 // 0 for the angles in [0, pi), 1 for those in [pi, 2 pi).
-int HalfPlane(TPoint d)
+int HalfPlane(const TExactPoint& d)
 {
   return d.y > 0 || (d.y == 0 && d.x > 0) ? 0 : 1;
 }
 
-bool AngleBefore(const TExactDirection& a, const TExactDirection& b)
+bool AngleBefore(const TExactPoint& a, const TExactPoint& b)
 {
-  if (HalfPlane(a.d) != HalfPlane(b.d))
-    return HalfPlane(a.d) < HalfPlane(b.d);
+  if (HalfPlane(a) != HalfPlane(b))
+    return HalfPlane(a) < HalfPlane(b);
   return a.x * b.y > a.y * b.x;
 }
 
-bool SameRay(const TExactDirection& a, const TExactDirection& b)
+bool SameRay(const TExactPoint& a, const TExactPoint& b)
 {
   return !AngleBefore(a, b) && !AngleBefore(b, a);
 }
 
-// The corners of the gauges lie along the construction lines, both ways.
-std::vector<TExactDirection> ExactDirections(const std::vector<TSite>& sites)
+// The same ray as the shortest vector of whole numbers: times the denominators' least
+// common multiple, divided by the numerators' greatest common divisor.
+TExactPoint Primitive(const TRational& x, const TRational& y)
 {
-  std::vector<TExactDirection> directions;
-  for (const TLine& line : ConstructionLines(sites)) {
-    directions.push_back(Exact(line.direction));
-    directions.push_back(Exact({-line.direction.x, -line.direction.y}));
-  }
-  // Sorted stably, the corners of one ray keep the order of their sites.
-  std::stable_sort(directions.begin(), directions.end(), AngleBefore);
-  directions.erase(std::unique(directions.begin(), directions.end(), SameRay), directions.end());
-  return directions;
+  const cpp_int scale = lcm(denominator(x), denominator(y));
+  const cpp_int nx = numerator(x) * (scale / denominator(x));
+  const cpp_int ny = numerator(y) * (scale / denominator(y));
+  const cpp_int divisor = gcd(abs(nx), abs(ny));
+  return {TRational(nx / divisor), TRational(ny / divisor)};
 }
 
-// A site seen from X, converted once: u = X - A, the extents and the weight.
+// A site seen from X: u = X - A, its extents and weight.
 struct TSiteFromX {
-  std::int32_t kind;
-  TRational ux, uy, gx, gy, w;
+  const TExactSite* site;
+  TRational ux, uy;
   int larger;  // for a box, which of |ux| / gx (1) and |uy| / gy (2) is larger, 0 if equal
 };
 
-TSiteFromX FromX(const TSite& s, const TRational& px, const TRational& py)
+TSiteFromX FromX(const TExactSite& s, const TExactPoint& x)
 {
-  TSiteFromX v{s.kind, px - ExactValue(s.x), py - ExactValue(s.y), ExactValue(s.gx),
-               ExactValue(s.gy), ExactValue(s.w), 0};
-  const TRational vx = abs(v.ux) * v.gy, vy = abs(v.uy) * v.gx;
+  TSiteFromX v{&s, x.x - s.x, x.y - s.y, 0};
+  const TRational vx = abs(v.ux) * s.gy, vy = abs(v.uy) * s.gx;
   v.larger = vx > vy ? 1 : vy > vx ? 2 : 0;
   return v;
 }
@@ -80,57 +66,72 @@ TRational AbsSlope(const TRational& u, const TRational& d, const TRational& g)
 
 // gauge'(u; d). A box's gauge is the larger of two such terms; the derivative of a
 // maximum is the largest derivative among the terms that attain it.
-TRational GaugeSlope(const TSiteFromX& s, const TExactDirection& d)
+TRational GaugeSlope(const TSiteFromX& s, const TExactPoint& d)
 {
-  if (s.kind != GaugeBox && s.kind != GaugeDiamond)
+  const TExactSite& site = *s.site;
+  if (site.kind != GaugeBox && site.kind != GaugeDiamond)
     return 0;
-  const TRational sx = AbsSlope(s.ux, d.x, s.gx);
-  const TRational sy = AbsSlope(s.uy, d.y, s.gy);
-  if (s.kind == GaugeDiamond)
+  const TRational sx = AbsSlope(s.ux, d.x, site.gx);
+  const TRational sy = AbsSlope(s.uy, d.y, site.gy);
+  if (site.kind == GaugeDiamond)
     return sx + sy;
   if (s.larger != 0)
     return s.larger == 1 ? sx : sy;
   return sx > sy ? sx : sy;
 }
 
-// Appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
-std::string DirectionText(TPoint d)
+// The whole number n with n * n = square, or 0 when there is none.
+cpp_int WholeRoot(const cpp_int& square)
 {
-  std::string text = "(";
-  text += RationalText(ExactValue(d.x));
-  text += " / ";
-  text += RationalText(ExactValue(d.y));
-  text += ")";
-  return text;
+  const cpp_int root = sqrt(square);
+  return root * root == square ? root : cpp_int(0);
 }
 
 } // namespace
 
-std::vector<TPoint> FundamentalDirections(const std::vector<TSite>& sites)
+std::vector<TExactPoint> FundamentalDirections(const std::vector<TExactSite>& sites)
 {
-  std::vector<TPoint> directions;
-  for (const TExactDirection& d : ExactDirections(sites))
-    directions.push_back(d.d);
+  std::vector<TExactPoint> directions;
+  const auto both = [&directions](const TExactPoint& d) {
+    directions.push_back(d);
+    directions.push_back({-d.x, -d.y});
+  };
+  for (const TExactSite& s : sites) {
+    if (s.kind == GaugeBox) {
+      both(Primitive(s.gx, s.gy));
+      both(Primitive(s.gx, -s.gy));
+    } else if (s.kind == GaugeDiamond) {
+      both({1, 0});
+      both({0, 1});
+    }
+  }
+  std::sort(directions.begin(), directions.end(), AngleBefore);
+  directions.erase(std::unique(directions.begin(), directions.end(), SameRay), directions.end());
   return directions;
 }
 
-TDescentProof ProveAt(const std::vector<TSite>& sites, TPoint x)
+TPoint DirectionPoint(const TExactPoint& d)
+{
+  return {NearestDouble(d.x), NearestDouble(d.y)};
+}
+
+TDescentProof ProveAt(const std::vector<TSite>& sites, const TExactPoint& x)
 {
   const std::vector<std::string> faults = SiteFaults(sites);
   if (!faults.empty())
     throw TFailure(faults.front());
+  const std::vector<TExactSite> exact = ExactSites(sites);
   TDescentProof proof;
   proof.allWeightsPositive =
-    std::all_of(sites.begin(), sites.end(), [](const TSite& s) { return s.w > 0; });
-  const TRational px = ExactValue(x.x), py = ExactValue(x.y);
+    std::all_of(exact.begin(), exact.end(), [](const TExactSite& s) { return s.w > 0; });
   std::vector<TSiteFromX> seen;
-  for (const TSite& s : sites)
-    seen.push_back(FromX(s, px, py));
+  for (const TExactSite& s : exact)
+    seen.push_back(FromX(s, x));
   TRational steepestSquare = 0;  // slope^2 / |d|^2 of the steepest falling direction
-  for (const TExactDirection& d : ExactDirections(sites)) {
+  for (const TExactPoint& d : FundamentalDirections(exact)) {
     TRational slope = 0;
     for (const TSiteFromX& s : seen)
-      slope += s.w * GaugeSlope(s, d);
+      slope += s.site->w * GaugeSlope(s, d);
     if (slope < 0) {
       const TRational square = slope * slope / (d.x * d.x + d.y * d.y);
       if (square > steepestSquare) {
@@ -138,9 +139,20 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, TPoint x)
         proof.steepest = int(proof.slopes.size());
       }
     }
-    proof.slopes.push_back({d.d, slope});
+    proof.slopes.push_back({d, slope});
   }
   return proof;
+}
+
+// Appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
+std::string ExactPointText(const TExactPoint& p)
+{
+  std::string text = "(";
+  text += RationalText(p.x);
+  text += " / ";
+  text += RationalText(p.y);
+  text += ")";
+  return text;
 }
 
 std::vector<std::string> ProofText(const TDescentProof& proof)
@@ -148,7 +160,7 @@ std::vector<std::string> ProofText(const TDescentProof& proof)
   std::vector<std::string> directions;
   std::size_t width = std::string("Richtung d").size();
   for (const TSlope& s : proof.slopes) {
-    directions.push_back(DirectionText(s.direction));
+    directions.push_back(ExactPointText(s.direction));
     width = std::max(width, directions.back().size());
   }
   const auto row = [width](std::string left, const std::string& right) {
@@ -158,11 +170,24 @@ std::vector<std::string> ProofText(const TDescentProof& proof)
   std::vector<std::string> lines{row("Richtung d", "f'(X; d)")};
   for (std::size_t k = 0; k < proof.slopes.size(); ++k)
     lines.push_back(row(directions[k], RationalText(proof.slopes[k].slope)));
-  if (proof.steepest < 0)
+  if (proof.steepest < 0) {
     lines.push_back(proof.allWeightsPositive ? "In keiner Richtung fällt f: X ist ein Minimum"
                                              : "In keiner Richtung fällt f: X ist ein lokales Minimum");
-  else
-    lines.push_back("f fällt in Richtung " + directions[proof.steepest] + " um " +
-                    RationalText(-proof.slopes[proof.steepest].slope) + " je Einheit");
+    return lines;
+  }
+  const TSlope& steepest = proof.slopes[proof.steepest];
+  const TRational fall = -steepest.slope;
+  std::string verdict = "f fällt am steilsten in Richtung d = " + directions[proof.steepest] +
+                        ": f(X + t·d) = f(X) - " + RationalText(fall) + "·t für kleine t ≥ 0";
+  // The direction's coordinates are whole numbers, so its length is one or irrational.
+  const TRational square =
+    steepest.direction.x * steepest.direction.x + steepest.direction.y * steepest.direction.y;
+  const cpp_int length = WholeRoot(numerator(square));
+  if (length == 1)
+    verdict += " (d hat die Länge 1)";
+  else if (length > 1)
+    verdict += " (d hat die Länge " + length.str() + ", also " +
+               RationalText(fall / TRational(length)) + " je Längeneinheit)";
+  lines.push_back(verdict);
   return lines;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/number_text.h"
+#include "tools/number_form.h"
 
 using boost::multiprecision::cpp_int;
 
@@ -24,6 +25,106 @@ TRational ExactValue(double value)
   if (exponent >= 0)
     return TRational(cpp_int(mantissa) << exponent);
   return TRational(cpp_int(mantissa), cpp_int(1) << -exponent);
+}
+
+TRational DecimalValue(double value)
+{
+  return *ParseRational(LocaleFreeNumber(value));
+}
+
+double NearestDouble(const TRational& value)
+{
+  if (value == 0)
+    return 0;
+  cpp_int p = abs(numerator(value));
+  cpp_int q = denominator(value);
+  // Scaled so that the quotient has 54 or 55 bits: 53 for the double and at least one to
+  // round by, the remainder telling whether anything lies beyond.
+  const int shift = 54 - int(msb(p)) + int(msb(q));
+  if (shift >= 0)
+    p <<= shift;
+  else
+    q <<= -shift;
+  cpp_int quotient, remainder;
+  divide_qr(p, q, quotient, remainder);
+  int extra = int(msb(quotient)) - 52;  // bits beyond the 53 kept
+  const cpp_int half = cpp_int(1) << (extra - 1);
+  const cpp_int dropped = quotient & ((cpp_int(1) << extra) - 1);
+  quotient >>= extra;
+  if (dropped > half || (dropped == half && (remainder != 0 || (quotient & 1) != 0)))
+    ++quotient;
+  const double magnitude = std::ldexp(quotient.convert_to<double>(), extra - shift);
+  return value < 0 ? -magnitude : magnitude;
+}
+
+namespace {
+
+bool Digits(std::string_view text)
+{
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number with an optional sign, in plain decimal.
+std::optional<cpp_int> Integer(std::string_view text)
+{
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+    text.remove_prefix(1);
+  if (!Digits(text))
+    return {};
+  const cpp_int n{std::string(text)};
+  return negative ? cpp_int(-n) : n;
+}
+
+// Digits with an optional separator and fraction, then an optional exponent.
+std::optional<TRational> Decimal(std::string_view text)
+{
+  int exponent = 0;
+  if (const std::size_t e = text.find_first_of("eE"); e != std::string_view::npos) {
+    const std::optional<cpp_int> power = Integer(text.substr(e + 1));
+    if (!power || abs(*power) > 400)
+      return {};
+    exponent = power->convert_to<int>();
+    text = text.substr(0, e);
+  }
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+    text.remove_prefix(1);
+  std::string digits(text);
+  if (const std::size_t point = digits.find_first_of(".,"); point != std::string::npos) {
+    exponent -= int(digits.size() - point - 1);
+    digits.erase(point, 1);
+    if (point == 0 || point == text.size() - 1)
+      return {};  // ".5" and "5." are no numbers a user means
+  }
+  if (!Digits(digits))
+    return {};
+  TRational value{cpp_int(digits)};
+  const cpp_int scale = pow(cpp_int(10), std::abs(exponent));
+  if (exponent >= 0)
+    value *= scale;
+  else
+    value /= scale;
+  return negative ? TRational(-value) : value;
+}
+
+} // namespace
+
+std::optional<TRational> ParseRational(std::string_view text)
+{
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
+    const std::optional<cpp_int> p = Integer(text.substr(0, slash));
+    const std::optional<cpp_int> q = Integer(text.substr(slash + 1));
+    if (!p || !q || *q <= 0 || text[slash + 1] == '+')
+      return {};
+    return TRational(*p, *q);
+  }
+  return Decimal(text);
 }
 
 namespace {

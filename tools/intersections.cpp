@@ -1,9 +1,11 @@
 #include "tools/intersections.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/extended.h"
 #include "tools/exact_sum.h"
+#include "tools/number_form.h"
 
 std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites)
 {
@@ -36,16 +38,62 @@ bool OnLine(TPoint p, const TLine& line)
   return SumOfProductsIsZero({{p.x, d.y}, {-a.x, d.y}, {-p.y, d.x}, {a.y, d.x}});
 }
 
+bool AxisParallel(const TLine& line)
+{
+  return line.direction.x == 0 || line.direction.y == 0;
+}
+
+// Whether (p - through) x direction = 0 for the decimals of all six numbers, in integers
+// on their common scale; nothing when they are too far apart in scale for 128 bits.
+std::optional<bool> OnDecimalLine(TPoint p, const TLine& line)
+{
+  using boost::multiprecision::int128_t;
+  const TDecimal numbers[] = {ShortestDecimal(p.x), ShortestDecimal(p.y),
+                              ShortestDecimal(line.through.x), ShortestDecimal(line.through.y),
+                              ShortestDecimal(line.direction.x), ShortestDecimal(line.direction.y)};
+  int scale = numbers[0].exponent;
+  for (const TDecimal& n : numbers)
+    scale = std::min(scale, n.exponent);
+  int128_t v[6];
+  // Below 2^62 each: the differences then stay below 2^63 and the products below 2^126.
+  const int128_t limit = int128_t(1) << 62;
+  for (int k = 0; k < 6; ++k) {
+    v[k] = numbers[k].mantissa;
+    for (int e = numbers[k].exponent; e > scale; --e)
+      if ((v[k] *= 10) >= limit || v[k] <= -limit)
+        return {};
+  }
+  return (v[0] - v[2]) * v[5] == (v[1] - v[3]) * v[4];
+}
+
 // The crossing of two lines that are not parallel, in extended precision; the sum with
 // +0.0 turns a -0 into 0, so that it is written and compared as one point.
-TIntersection Cross(const TLine& l1, const TLine& l2)
+TPoint Cross(const TLine& l1, const TLine& l2)
 {
   const TPoint a = l1.through, d1 = l1.direction, b = l2.through, d2 = l2.direction;
   const TExtended det = TExtended(d1.x) * d2.y - TExtended(d1.y) * d2.x;
   const TExtended ex = TExtended(b.x) - a.x, ey = TExtended(b.y) - a.y;
   const TExtended t = (ex * d2.y - ey * d2.x) / det;
-  const TPoint p{double(a.x + t * d1.x) + 0.0, double(a.y + t * d1.y) + 0.0};
-  return {p, OnLine(p, l1) && OnLine(p, l2)};
+  return {double(a.x + t * d1.x) + 0.0, double(a.y + t * d1.y) + 0.0};
+}
+
+// Where a vertical meets a horizontal line the point is their own numbers. Elsewhere the
+// extended crossing's decimal is tried on both lines, which it fits whenever the crossing
+// has a short decimal and the rounding came out nearest; only where it does not is the
+// crossing made exactly, the nearest double of a decimal taken, else the extended one kept.
+TIntersection Crossing(const TLine& l1, const TLine& l2, int first, int second)
+{
+  const TPoint p = Cross(l1, l2);
+  if (AxisParallel(l1) && AxisParallel(l2))
+    return {p, OnLine(p, l1) && OnLine(p, l2), first, second};
+  const std::optional<bool> on1 = OnDecimalLine(p, l1), on2 = OnDecimalLine(p, l2);
+  if (on1 && on2 && *on1 && *on2)
+    return {p, true, first, second};
+  const TExactPoint exact = ExactCrossing(l1, l2);
+  const TPoint nearest{NearestDouble(exact.x) + 0.0, NearestDouble(exact.y) + 0.0};
+  if (DecimalValue(nearest.x) == exact.x && DecimalValue(nearest.y) == exact.y)
+    return {nearest, true, first, second};
+  return {p, false, first, second};
 }
 
 bool Before(const TIntersection& p, const TIntersection& q)
@@ -66,7 +114,7 @@ std::vector<TIntersection> Intersections(const std::vector<TLine>& lines)
   for (std::size_t i = 0; i < lines.size(); ++i)
     for (std::size_t k = i + 1; k < lines.size(); ++k)
       if (!Parallel(lines[i].direction, lines[k].direction))
-        all.push_back(Cross(lines[i], lines[k]));
+        all.push_back(Crossing(lines[i], lines[k], int(i), int(k)));
   std::sort(all.begin(), all.end(), Before);
 
   std::vector<TIntersection> merged;
@@ -77,6 +125,16 @@ std::vector<TIntersection> Intersections(const std::vector<TLine>& lines)
       merged.push_back(p);
   }
   return merged;
+}
+
+TExactPoint ExactCrossing(const TLine& l1, const TLine& l2)
+{
+  const TRational ax = DecimalValue(l1.through.x), ay = DecimalValue(l1.through.y);
+  const TRational d1x = DecimalValue(l1.direction.x), d1y = DecimalValue(l1.direction.y);
+  const TRational d2x = DecimalValue(l2.direction.x), d2y = DecimalValue(l2.direction.y);
+  const TRational ex = DecimalValue(l2.through.x) - ax, ey = DecimalValue(l2.through.y) - ay;
+  const TRational t = (ex * d2y - ey * d2x) / (d1x * d2y - d1y * d2x);
+  return {ax + t * d1x, ay + t * d1y};
 }
 
 bool InMapArea(TPoint p)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/problem.h"
+#include "tools/exact_rational.h"
 
 struct TLine {
   TPoint through;
@@ -20,14 +21,24 @@ std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites);
 
 struct TIntersection {
   TPoint point;
-  // The point lies exactly on the lines that gave it; false when it had to be rounded
-  // to a double (a coordinate like 1/3).
+  // The point's written decimal (DecimalValue) is where the lines cross, their numbers
+  // taken as the decimals they are written as; false for a crossing like x = 1/3.
   bool exact;
+  int first, second;  // the lines of the first pair that gave it, from 0
 };
 
 // Every point where two of the lines cross, points that coincide as doubles merged
-// (exact only when every pair that gave it was), ordered by x, then by y.
+// (exact only when every pair that gave it was), ordered by x, then by y. The point is
+// the double nearest the exact crossing where that has a decimal which reads back as it.
 std::vector<TIntersection> Intersections(const std::vector<TLine>& lines);
+
+struct TExactPoint {
+  TRational x, y;
+  bool operator==(const TExactPoint&) const = default;
+};
+
+// Where two lines that are not parallel cross, exactly, their numbers taken as decimals.
+TExactPoint ExactCrossing(const TLine& l1, const TLine& l2);
 
 // x and y both from -1 to 10, the span of the map picture.
 bool InMapArea(TPoint p);

@@ -47,15 +47,16 @@ struct TCorner {
 };
 
 // The corners of every line on one side, f evaluated once for both slabs that share it.
-std::vector<TCorner> SideCorners(const std::vector<TLine>& lines, double x)
+std::vector<TCorner> SideCorners(const TProblem& problem, const std::vector<TLine>& lines,
+                                 double x)
 {
   std::vector<TCorner> corners;
   for (const TLine& line : lines) {
     const double y = Vertical(line) ? 0 : std::clamp(YAt(line, x), AreaLow, AreaHigh);
-    corners.push_back({{x, y}, Vertical(line) ? 0 : Objective({x, y})});
+    corners.push_back({{x, y}, Vertical(line) ? 0 : Objective(problem, {x, y})});
   }
   for (double y : {AreaLow, AreaHigh})
-    corners.push_back({{x, y}, Objective({x, y})});
+    corners.push_back({{x, y}, Objective(problem, {x, y})});
   return corners;
 }
 
@@ -109,7 +110,7 @@ double RoundStep(double range)
   return 10 * step;
 }
 
-TLevelCurves LevelCurves(const TBuiltMap& map)
+TLevelCurves LevelCurves(const TProblem& problem, const TBuiltMap& map)
 {
   const std::vector<TLine>& lines = map.lines;
   const std::vector<double> xs = SlabBoundaries(map);
@@ -117,7 +118,7 @@ TLevelCurves LevelCurves(const TBuiltMap& map)
   double low = 0, high = 0;
   bool any = false;
   for (double x : xs) {
-    sides.push_back(SideCorners(lines, x));
+    sides.push_back(SideCorners(problem, lines, x));
     for (std::size_t k = 0; k < sides.back().size(); ++k) {
       if (k < lines.size() && Vertical(lines[k]))
         continue;

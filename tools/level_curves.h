@@ -28,6 +28,6 @@ double RoundStep(double range);
 
 // The levels above f's smallest value over the map area at the round step for its range
 // there, and where f crosses each, from the map's construction lines and their crossings
-// inside the area. Evaluates the objective of the sites in the problem store, whose map
-// this is; raises its failures.
-TLevelCurves LevelCurves(const TBuiltMap& map);
+// inside the area. Evaluates the objective of the problem's sites, whose map this is;
+// raises its failures.
+TLevelCurves LevelCurves(const TProblem& problem, const TBuiltMap& map);

@@ -27,13 +27,13 @@ std::string UnboundedFault(const std::vector<TSite>& sites, const std::vector<TL
 
 // The program marks the smallest value among the candidates; it is the true minimum
 // only when no intersection point outside the map area has a smaller value.
-std::string MinimumOutsideFault(const std::vector<TIntersection>& all)
+std::string MinimumOutsideFault(const TProblem& problem, const std::vector<TIntersection>& all)
 {
   double smallest = 0, smallestInArea = 0;
   TPoint at{};
   bool any = false, anyInArea = false;
   for (const TIntersection& p : all) {
-    const double value = Objective(p.point);
+    const double value = Objective(problem, p.point);
     if (!any || value < smallest) {
       smallest = value;
       at = p.point;
@@ -57,9 +57,9 @@ std::string UnboundedMessage(TPoint direction)
          " ohne Grenze, die Karte hat kein Minimum";
 }
 
-TMapAnalysis AnalyseMap()
+TMapAnalysis AnalyseMap(const TProblem& problem)
 {
-  const std::vector<TSite> sites(Sites.slot, Sites.slot + SiteCount);
+  const std::vector<TSite> sites = SitesOf(problem);
   TMapAnalysis analysis;
   analysis.refusals = SiteFaults(sites);
   const bool gaugesSound = analysis.refusals.empty();
@@ -73,6 +73,7 @@ TMapAnalysis AnalyseMap()
     if (!InMapArea(p.point))
       continue;
     map.candidates.push_back(p.point);
+    map.crossings.push_back(p);
     if (!p.exact)
       map.warnings.push_back("Der Schnittpunkt P" + std::to_string(map.candidates.size()) +
                              " " + PointText(p.point) +
@@ -87,11 +88,11 @@ TMapAnalysis AnalyseMap()
                                 " Schnittpunkte im Kartenbereich, mehr als " +
                                 std::to_string(MaxSlots));
   try {
-    if (WeightSum() > 0) {
+    if (WeightSum(problem) > 0) {
       std::string fault = UnboundedFault(sites, map.lines);
       analysis.unbounded = !fault.empty();
       if (fault.empty())
-        fault = MinimumOutsideFault(all);
+        fault = MinimumOutsideFault(problem, all);
       if (!fault.empty())
         analysis.refusals.push_back(fault);
     }
@@ -101,9 +102,9 @@ TMapAnalysis AnalyseMap()
   return analysis;
 }
 
-TBuiltMap BuildMap()
+TBuiltMap BuildMap(const TProblem& problem)
 {
-  TMapAnalysis analysis = AnalyseMap();
+  TMapAnalysis analysis = AnalyseMap(problem);
   if (!analysis.refusals.empty())
     throw TFailure(analysis.refusals.front());
   return std::move(analysis.map);

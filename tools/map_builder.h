@@ -12,12 +12,12 @@
 struct TBuiltMap {
   std::vector<TLine> lines;
   std::vector<TPoint> candidates;  // ordered by x, then by y
+  std::vector<TIntersection> crossings;  // of each candidate
   std::vector<std::string> warnings;
 };
 
-// Everything mapmaker build would say about the map of the sites in the problem store,
-// which the caller loads with LoadSites, without raising: every refusal in the order the
-// build meets them (faults of the sites' gauges, sites without pixels in the picture,
+// Everything mapmaker build would say about the map of the problem's sites (ProblemOf),
+// without raising: every refusal in the order the build meets them (faults of the sites' gauges, sites without pixels in the picture,
 // more than 255 candidates, unbounded
 // below, the minimum outside the map area, a failing objective), and the warnings in
 // map.warnings. The checks evaluate the objective there, with the weight sum the
@@ -31,10 +31,10 @@ struct TMapAnalysis {
   // candidates, which the program marks, is no minimum.
   bool unbounded = false;
 };
-TMapAnalysis AnalyseMap();
+TMapAnalysis AnalyseMap(const TProblem& problem);
 
 // The refusal of a map whose objective falls without bound along the direction.
 std::string UnboundedMessage(TPoint direction);
 
 // The analysis' map, raising its first refusal as a TFailure.
-TBuiltMap BuildMap();
+TBuiltMap BuildMap(const TProblem& problem);

@@ -14,6 +14,7 @@
 #include "tools/map_source.h"
 #include "tools/map_writer.h"
 #include "tools/show_map.h"
+#include "tools/show_weight.h"
 #include "tools/worksheet.h"
 #include "tools/why_here.h"
 #include "ui/builtin_pictures.h"
@@ -28,6 +29,8 @@ namespace {
 const char* const Usage =
   "Aufruf: mapmaker show NAME          Karte NAME aus maps/ auswerten wie das Programm\n"
   "        mapmaker warum NAME X Y     Richtungsableitungen von f am Punkt (X / Y) der Karte\n"
+  "                                    (X und Y als 2.25, 2,25, 225E-2 oder 9/4)\n"
+  "        mapmaker gewicht NAME I     Bereich des Gewichts von Ort AI der Karte\n"
   "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
   "        mapmaker blatt QUELLE DATEI.pdf\n"
   "                                    Arbeitsblatt der Karte (Aufgabe und Lösung) schreiben\n"
@@ -39,8 +42,7 @@ void Build(const std::string& sourcePath, const std::string& outDir)
 {
   try {
     const TMapSource source = ReadMapSource(sourcePath);
-    LoadSites(source.sites);
-    const TBuiltMap map = BuildMap();
+    const TBuiltMap map = BuildMap(ProblemOf(source.sites));
     for (const std::string& warning : map.warnings)
       std::cerr << sourcePath << ": Warnung: " << ErrorBoxText(warning) << '\n';
     WriteMap(source, map, outDir);
@@ -116,6 +118,7 @@ int main(int argc, char* argv[])
                                       words.end());
   const bool known = (verb == "show" && args.size() == 1) ||
                      (verb == "warum" && args.size() == 3) ||
+                     (verb == "gewicht" && args.size() == 2) ||
                      ((verb == "build" || verb == "blatt") && args.size() == 2) ||
                      ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
   if (!known) {
@@ -123,13 +126,15 @@ int main(int argc, char* argv[])
     return 2;
   }
   try {
-    if (verb != "show" && verb != "warum")
+    if (verb != "show" && verb != "warum" && verb != "gewicht")
       return Draw(argc, argv, verb, args);
     UseSystemDecimalSeparator();
     if (verb == "show")
       ShowMap(args[0], std::cout);
+    else if (verb == "gewicht")
+      ShowWeight(args[0], args[1], std::cout);
     else
-      ShowWhyHere(args[0], {LocaleFreeReal(args[1], "X"), LocaleFreeReal(args[2], "Y")},
+      ShowWhyHere(args[0], {TypedCoordinate(args[1], "X"), TypedCoordinate(args[2], "Y")},
                   std::cout);
     return 0;
   } catch (const TFailure& failure) {

@@ -1,5 +1,6 @@
 #include "tools/number_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,32 +31,37 @@ char* ShortestScientific(char* buffer, std::size_t size, double value)
 
 } // namespace
 
-std::string LocaleFreeNumber(double value)
+TDecimal ShortestDecimal(double value)
 {
-  char buffer[64];
-  if (value == 0)
-    return "0";
-  if (std::trunc(value) == value && std::fabs(value) < PlainIntegerLimit) {
-    const auto whole = static_cast<long long>(value);
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
-  }
+  if (std::trunc(value) == value && std::fabs(value) < PlainIntegerLimit)
+    return {static_cast<std::int64_t>(value), 0};
 
-  // The shortest scientific form "-d.ddde-XX" that reads back exactly, rebuilt with
-  // the digits as one integer mantissa.
-  char* end = ShortestScientific(buffer, sizeof buffer, value);
-  const std::string text(buffer, end);
-  const std::size_t e = text.find('e');
-  std::string mantissa;
+  // The shortest scientific form "-d.ddde-XX" that reads back exactly, its digits taken
+  // as one integer mantissa.
+  char buffer[64];
+  const char* end = ShortestScientific(buffer, sizeof buffer, value);
+  const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
+  std::int64_t mantissa = 0;
   int fractionDigits = 0;
   bool afterPoint = false;
-  for (char c : text.substr(0, e)) {
-    if (c == '.') {
+  for (const char* c = buffer; c != e; ++c) {
+    if (*c == '.')
       afterPoint = true;
-      continue;
+    else if (*c != '-') {
+      mantissa = mantissa * 10 + (*c - '0');
+      fractionDigits += afterPoint;
     }
-    mantissa += c;
-    fractionDigits += afterPoint;
   }
-  const int exponent = std::stoi(text.substr(e + 1)) - fractionDigits;
-  return mantissa + "E" + std::to_string(exponent);
+  // The form ends at `end`, with no terminating zero; from_chars takes no '+'.
+  int exponent = 0;
+  std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+  return {buffer[0] == '-' ? -mantissa : mantissa, exponent - fractionDigits};
+}
+
+std::string LocaleFreeNumber(double value)
+{
+  const TDecimal decimal = ShortestDecimal(value);
+  if (decimal.exponent == 0 && std::fabs(value) < PlainIntegerLimit)
+    return std::to_string(decimal.mantissa);
+  return std::to_string(decimal.mantissa) + "E" + std::to_string(decimal.exponent);
 }

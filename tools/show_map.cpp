@@ -25,11 +25,11 @@ void ShowMap(std::string_view name, std::ostream& out)
   ReadMapFile(name);
   TStreamSink listing(out);
   const TVerdict verdict = Evaluate(listing);
-  for (const std::string& line : VerdictLines(verdict))
+  for (const std::string& line : VerdictLines(Store, verdict))
     out << line << '\n';
 }
 
-std::vector<std::string> VerdictLines(const TVerdict& verdict)
+std::vector<std::string> VerdictLines(const TProblem& problem, const TVerdict& verdict)
 {
   if (verdict.sign != TSumSign::Positive)
     return {verdict.message};
@@ -37,7 +37,7 @@ std::vector<std::string> VerdictLines(const TVerdict& verdict)
   for (int k = 0; k < verdict.minima.count; ++k) {
     const int j = verdict.minima.number[k];
     lines.push_back("Minimum: P" + std::to_string(j) + ' ' +
-                    PointText({Candidates[j].x, Candidates[j].y}));
+                    PointText({problem.candidates[j].x, problem.candidates[j].y}));
   }
   return lines;
 }

@@ -16,5 +16,5 @@
 void ShowMap(std::string_view name, std::ostream& out);
 
 // The lines after the listing: the verdict's message, or "Minimum: Pj (x / y)" for each
-// minimal candidate in the problem store.
-std::vector<std::string> VerdictLines(const TVerdict& verdict);
+// minimal candidate of the problem.
+std::vector<std::string> VerdictLines(const TProblem& problem, const TVerdict& verdict);

@@ -12,20 +12,21 @@ namespace {
 
 struct TLineOfWeight {
   TRational a, b;
-  int candidate;
+  std::vector<int> candidates;
 };
 
 // f at the candidate as a + w * b, w the weight of site `site`.
-TLineOfWeight LineAt(const std::vector<TSite>& sites, TPoint c, int site, int candidate)
+TLineOfWeight LineAt(const std::vector<TExactSite>& sites, const TExactPoint& c, int site,
+                     int candidate)
 {
-  TLineOfWeight line{0, 0, candidate};
+  TLineOfWeight line{0, 0, {candidate}};
   for (int i = 1; i <= int(sites.size()); ++i) {
-    const TSite& s = sites[i - 1];
-    const TRational g = ExactGauge(s, ExactValue(c.x) - ExactValue(s.x), ExactValue(c.y) - ExactValue(s.y));
+    const TExactSite& s = sites[i - 1];
+    const TRational g = ExactGauge(s, c.x - s.x, c.y - s.y);
     if (i == site)
       line.b = g;
     else
-      line.a += ExactValue(s.w) * g;
+      line.a += s.w * g;
   }
   return line;
 }
@@ -46,8 +47,12 @@ std::vector<TEnvelopePiece> LowerEnvelope(std::vector<TLineOfWeight> lines)
   });
   std::vector<TLineOfWeight> hull;
   for (const TLineOfWeight& line : lines) {
-    if (!hull.empty() && hull.back().b == line.b)
-      continue;  // parallel and not below: never lowest
+    if (!hull.empty() && hull.back().b == line.b) {
+      // The same line is a tie all along; a parallel one above is never lowest.
+      if (hull.back().a == line.a)
+        hull.back().candidates.push_back(line.candidates.front());
+      continue;
+    }
     while (hull.size() >= 2 &&
            Crossing(hull.back(), line) <= Crossing(hull[hull.size() - 2], hull.back()))
       hull.pop_back();
@@ -62,7 +67,8 @@ std::vector<TEnvelopePiece> LowerEnvelope(std::vector<TLineOfWeight> lines)
       piece.from = Crossing(hull[k - 1], hull[k]);
     if (!piece.toOpen)
       piece.to = Crossing(hull[k], hull[k + 1]);
-    piece.candidate = hull[k].candidate;
+    piece.candidates = hull[k].candidates;
+    std::sort(piece.candidates.begin(), piece.candidates.end());
     piece.a = hull[k].a;
     piece.b = hull[k].b;
     pieces.push_back(piece);
@@ -92,18 +98,18 @@ void KeepMinimal(const TLineOfWeight& line, const std::vector<TLineOfWeight>& li
 // f has a lower bound exactly when its rate far out, sum of w_i * gauge_i(d), is
 // nowhere negative, which holds when it holds at the fundamental directions. The rate
 // grows with the site's weight at gauge_s(d) > 0.
-void UnboundedBelow(const std::vector<TSite>& sites, int site, TWeightRange& range)
+void UnboundedBelow(const std::vector<TExactSite>& sites, int site, TWeightRange& range)
 {
   bool first = true;
-  for (TPoint d : FundamentalDirections(sites)) {
+  for (const TExactPoint& d : FundamentalDirections(sites)) {
     TRational others = 0, own = 0;
     for (int i = 1; i <= int(sites.size()); ++i) {
-      const TSite& s = sites[i - 1];
-      const TRational g = ExactGauge(s, ExactValue(d.x), ExactValue(d.y));
+      const TExactSite& s = sites[i - 1];
+      const TRational g = ExactGauge(s, d.x, d.y);
       if (i == site)
         own = g;
       else
-        others += ExactValue(s.w) * g;
+        others += s.w * g;
     }
     const TRational bound = -others / own;
     if (first || bound > range.unboundedBelow) {
@@ -116,21 +122,22 @@ void UnboundedBelow(const std::vector<TSite>& sites, int site, TWeightRange& ran
 
 } // namespace
 
-TWeightRange WeightRange(const std::vector<TSite>& sites, const std::vector<TPoint>& candidates,
-                         int site)
+TWeightRange WeightRange(const std::vector<TSite>& sites,
+                         const std::vector<TExactPoint>& candidates, int site)
 {
   assert(site >= 1 && site <= int(sites.size()));
   const std::vector<std::string> faults = SiteFaults(sites);
   if (!faults.empty())
     throw TFailure(faults.front());
+  const std::vector<TExactSite> exact = ExactSites(sites);
   TWeightRange range;
   range.site = site;
   std::vector<TLineOfWeight> lines;
   for (int c = 0; c < int(candidates.size()); ++c)
-    lines.push_back(LineAt(sites, candidates[c], site, c));
+    lines.push_back(LineAt(exact, candidates[c], site, c));
   range.pieces = LowerEnvelope(lines);
 
-  const TRational w = ExactValue(sites[site - 1].w);
+  const TRational w = exact[site - 1].w;
   range.stayLowOpen = range.stayHighOpen = true;
   if (!lines.empty()) {
     const auto value = [&w](const TLineOfWeight& line) -> TRational { return line.a + w * line.b; };
@@ -145,7 +152,7 @@ TWeightRange WeightRange(const std::vector<TSite>& sites, const std::vector<TPoi
   range.sumNotPositiveFrom = 0;
   for (int i = 1; i <= int(sites.size()); ++i)
     if (i != site)
-      range.sumNotPositiveFrom -= ExactValue(sites[i - 1].w);
-  UnboundedBelow(sites, site, range);
+      range.sumNotPositiveFrom -= exact[i - 1].w;
+  UnboundedBelow(exact, site, range);
   return range;
 }

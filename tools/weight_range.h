@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "model/problem.h"
-#include "tools/exact_rational.h"
+#include "tools/exact_problem.h"
 
 struct TEnvelopePiece {
   TRational from, to;    // the weights of the piece; meaningless where the end is open
   bool fromOpen = false; // the piece reaches to -infinity
   bool toOpen = false;   // the piece reaches to +infinity
-  int candidate = 0;     // index into the candidates, 0-based; the first of equal lines
+  std::vector<int> candidates;  // into the candidates, from 0: every one on this line
   TRational a, b;        // f = a + w * b on this piece
 };
 
@@ -31,11 +31,11 @@ struct TWeightRange {
   // map with UnboundedMessage (tools/map_builder.h).
   TRational unboundedBelow;
   // The direction in which f falls without bound for weights just below unboundedBelow.
-  TPoint unboundedDirection{};
+  TExactPoint unboundedDirection{};
 };
 
-// The range of the weight of site `site` (1-based) over the candidates; without
-// candidates there are no pieces and the stay interval is every weight. Raises the
-// first of SiteFaults as a TFailure.
-TWeightRange WeightRange(const std::vector<TSite>& sites, const std::vector<TPoint>& candidates,
-                         int site);
+// The range of the weight of site `site` (1-based) over the exact candidates, the sites'
+// numbers taken as their decimals; without candidates there are no pieces and the stay
+// interval is every weight. Raises the first of SiteFaults as a TFailure.
+TWeightRange WeightRange(const std::vector<TSite>& sites,
+                         const std::vector<TExactPoint>& candidates, int site);

@@ -16,6 +16,7 @@
 #include "model/evaluation.h"
 #include "model/failure.h"
 #include "tools/descent_proof.h"
+#include "tools/exact_objective.h"
 #include "tools/level_picture.h"
 #include "tools/map_builder.h"
 #include "tools/map_picture.h"
@@ -57,12 +58,17 @@ public:
   std::vector<std::string> lines;
 };
 
-// The map built from the source and what mapmaker show prints for it.
+// The map built from the source, what mapmaker show prints for it, and where f is
+// exactly smallest.
 struct TSolution {
+  TProblem problem;
   TBuiltMap map;
   TVerdict verdict;
   std::vector<std::string> listing;  // the listing, then the verdict's lines
   TLevelCurves curves;
+  TExactProblem exact;
+  TExactMinimum minimum;
+  std::string note;  // where the program marks other candidates than the exact minima
 };
 
 TSolution Solve(const TMapSource& source)
@@ -70,17 +76,23 @@ TSolution Solve(const TMapSource& source)
   if (const std::string fault = TitleFault(source.title); !fault.empty())
     throw TFailure(fault);
   TSolution solution;
-  LoadSites(source.sites);
-  solution.map = BuildMap();
+  solution.problem = ProblemOf(source.sites);
+  solution.map = BuildMap(solution.problem);
   // The description holds every candidate in a form that reads back as the same double,
   // so these are the values the program lists for the built map.
-  LoadCandidates(solution.map.candidates);
+  LoadCandidates(solution.problem, solution.map.candidates);
   TLinesSink listing;
-  solution.verdict = Evaluate(listing);
+  solution.verdict = Evaluate(solution.problem, listing);
   solution.listing = listing.lines;
-  for (const std::string& line : VerdictLines(solution.verdict))
+  for (const std::string& line : VerdictLines(solution.problem, solution.verdict))
     solution.listing.push_back(line);
-  solution.curves = LevelCurves(solution.map);
+  solution.curves = LevelCurves(solution.problem, solution.map);
+  if (solution.verdict.sign == TSumSign::Positive) {
+    solution.exact = ExactProblem(source.sites, solution.map);
+    solution.minimum = ExactMinimum(solution.exact);
+    solution.note = MarkedMinimaNote(solution.verdict.minima, solution.minimum,
+                                     solution.exact.candidates);
+  }
   return solution;
 }
 
@@ -126,7 +138,7 @@ void DrawMapAt(QPainter& painter, QPointF corner, double side, const TMapSource&
       // The program's marker is drawn pixel by pixel; it lies on the page as that picture.
       QImage markers(MapAreaSize, MapAreaSize, QImage::Format_ARGB32);
       markers.fill(Qt::transparent);
-      MarkMinima(markers, solution.verdict.minima);
+      MarkMinima(markers, solution.problem, solution.verdict.minima);
       painter.drawImage(area, markers);
     }
   }
@@ -248,17 +260,21 @@ void DrawTask(QPainter& painter, const TMapSource& source, const TSolution& solu
     painter.drawLine(QLineF(Margin, line, PageWidth - Margin, line));
 }
 
-// Why the first minimal candidate is a minimum: f's slope in every fundamental direction
-// there, exactly, and the verdict below them, in the box.
+// Why the first exactly minimal candidate is a minimum: f's slope in every fundamental
+// direction there, exactly, and the verdict below them, in the box.
 void DrawProof(QPainter& painter, const QRectF& box, const TMapSource& source,
                const TSolution& solution)
 {
-  const int j = solution.verdict.minima.number[0];
-  const TPoint x{Candidates[j].x, Candidates[j].y};
+  const int k = solution.minimum.minima.front();
+  const TExactPoint& x = solution.exact.candidates[k];
   double y = box.top();
   y += DrawParagraph(painter, QPointF(box.left(), y), box.width(),
-                     "Beweis am Minimum P" + QString::number(j) + " " + Text(PointText(x)),
+                     "Beweis am Minimum P" + QString::number(k + 1) + " " +
+                       Text(ExactPointText(x)),
                      SheetFont(12, true)) + Dots(4);
+  if (!solution.note.empty())
+    y += DrawParagraph(painter, QPointF(box.left(), y), box.width(), Text(solution.note),
+                       SheetFont(10)) + Dots(4);
   std::vector<QString> lines;
   for (const std::string& line : ProofText(ProveAt(source.sites, x)))
     lines.push_back(Text(line));
@@ -280,8 +296,7 @@ void DrawSolution(QPainter& painter, const TMapSource& source, const TSolution& 
   DrawMapAt(painter, QPointF(Margin, y), side, source, solution, {}, true);
   const double left = Margin + side + Dots(16);
   QRectF beside(left, y, PageWidth - Margin - left, side);
-  const bool minimum =
-    solution.verdict.sign == TSumSign::Positive && solution.verdict.minima.count > 0;
+  const bool minimum = !solution.minimum.minima.empty();
   beside.setTop(beside.top() +
                 DrawParagraph(painter, beside.topLeft(), beside.width(),
                               QString("Im Bild: die Konstruktionslinien der Orte, ihre "

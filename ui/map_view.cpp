@@ -88,8 +88,13 @@ void DrawMarker(QImage& picture, int px, int py)
 
 void MarkMinima(QImage& picture, const TSelection& minima)
 {
+  MarkMinima(picture, Store, minima);
+}
+
+void MarkMinima(QImage& picture, const TProblem& problem, const TSelection& minima)
+{
   for (int k = 0; k < minima.count; ++k) {
-    const TCandidate& candidate = Candidates[minima.number[k]];
+    const TCandidate& candidate = problem.candidates[minima.number[k]];
     const TPixel at = MapToPixel({candidate.x, candidate.y});
     DrawMarker(picture, at.px, at.py);
   }

@@ -38,6 +38,8 @@ void DrawEllipse(QImage& picture, int l, int t, int r, int b, QRgb pen, QRgb bru
 // The minimum marker centred on pixel (px, py): black and white rings with a black core.
 void DrawMarker(QImage& picture, int px, int py);
 
-// DrawMarker at the pixel of each selected candidate in turn; the markers drawn before
-// a candidate without a pixel (MapToPixel's failure) stay.
+// DrawMarker at the pixel of each selected candidate of the problem (the store's where
+// none is named) in turn; the markers drawn before a candidate without a pixel
+// (MapToPixel's failure) stay.
+void MarkMinima(QImage& picture, const TProblem& problem, const TSelection& minima);
 void MarkMinima(QImage& picture, const TSelection& minima);

@@ -118,8 +118,7 @@ TEST(RandomMap, TheSameSeedGivesTheSameAcceptedMap)
       EXPECT_TRUE(s.gx == 0.5 || s.gx == 1 || s.gx == 2);
       EXPECT_TRUE(s.w == 0.5 || s.w == 1 || s.w == 2 || s.w == 3);
     }
-    LoadSites(map.sites);
-    EXPECT_TRUE(AnalyseMap().refusals.empty());
+    EXPECT_TRUE(AnalyseMap(ProblemOf(map.sites)).refusals.empty());
   }
   EXPECT_NE(Values(RandomMap(1).sites), Values(RandomMap(2).sites));
 }

@@ -71,7 +71,7 @@ TEST(Evaluate, VerdictsByTheWeightSum)
 // extended precision, rounded once at the end, it would be about 1E-17.
 TEST(WeightSum, RoundedToDoubleAfterEachWeight)
 {
-  LoadSites({{0, 0, 1, GaugeBox, 1, 1}, {0, 0, 1E-17, GaugeBox, 1, 1}, {0, 0, -1, GaugeBox, 1, 1}});
+  Store = ProblemOf({{0, 0, 1, GaugeBox, 1, 1}, {0, 0, 1E-17, GaugeBox, 1, 1}, {0, 0, -1, GaugeBox, 1, 1}});
   EXPECT_EQ(WeightSum(), 0);
   TListing listing;
   EXPECT_EQ(Evaluate(listing).sign, TSumSign::Zero);

@@ -62,8 +62,8 @@ TPoint PixelCentre(int px, int py)
 
 TEST_P(LevelCurvesTest, MatchPointwiseEvaluation)
 {
-  LoadSites(GetParam().sites);
-  const TLevelCurves curves = LevelCurves(AnalyseMap().map);
+  const TProblem problem = ProblemOf(GetParam().sites);
+  const TLevelCurves curves = LevelCurves(problem, AnalyseMap(problem).map);
 
   std::vector<double> f(MapAreaSize * MapAreaSize);
   double low = INFINITY;

@@ -18,8 +18,7 @@ TSite Box(double x, double y, double w, double gx = 1, double gy = 1)
 
 TBuiltMap Built(const std::vector<TSite>& sites)
 {
-  LoadSites(sites);
-  return BuildMap();
+  return BuildMap(ProblemOf(sites));
 }
 
 std::string BuildFailure(const std::vector<TSite>& sites)
@@ -96,8 +95,7 @@ TEST(BuildMap, WarnsForACandidateThatHadToBeRounded)
 TEST(AnalyseMap, ListsEveryRefusalWithoutRaising)
 {
   const auto refusals = [](const std::vector<TSite>& sites) {
-    LoadSites(sites);
-    return AnalyseMap().refusals;
+    return AnalyseMap(ProblemOf(sites)).refusals;
   };
   // 256 candidates and, for a positive sum, a minimum far to the right of the area.
   std::vector<TSite> crowded = DiamondGrid(16, 0);

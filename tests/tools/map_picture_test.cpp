@@ -25,8 +25,7 @@ const TMapSource TwoSites{"k", "Zwei Orte", {{2, 3, 1, GaugeDiamond, 1, 1},
 
 TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
 {
-  LoadSites(TwoSites.sites);
-  const TBuiltMap map = BuildMap();
+  const TBuiltMap map = BuildMap(ProblemOf(TwoSites.sites));
   const QImage picture = MapPicture(TwoSites, map);
   ASSERT_EQ(picture.size(), QSize(660, 660));
   // The first two site colours, at the centres of the discs.
@@ -44,8 +43,7 @@ TEST(MapPicture, SitesCandidatesAndGridWhereTheMapViewPutsThem)
 // above the site's pixel.
 TEST(MapPicture, LabelsStandClearOfTheMinimumMarker)
 {
-  LoadSites(TwoSites.sites);
-  const TBuiltMap map = BuildMap();
+  const TBuiltMap map = BuildMap(ProblemOf(TwoSites.sites));
   const QImage picture = MapPicture(TwoSites, map);
   const QRgb ink[] = {QColor(31, 119, 180).darker(130).rgb(), QColor(214, 39, 40).darker(130).rgb()};
   for (int i = 0; i < 2; ++i) {

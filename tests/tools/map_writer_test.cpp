@@ -58,8 +58,7 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
   TWorkDir dir;
   std::filesystem::create_directory("maps");
   const TMapSource source = SmallSource();
-  LoadSites(source.sites);
-  const TBuiltMap map = BuildMap();
+  const TBuiltMap map = BuildMap(ProblemOf(source.sites));
   WriteMap(source, map, "maps");
 
   std::vector<double> expected{2, double(map.candidates.size())};
@@ -79,8 +78,7 @@ TEST(WriteMap, TheProgramReadsTheMapTheSameUnderEitherSeparator)
 TEST(WriteMap, AFileThatCannotBeCreatedIsReported)
 {
   const TMapSource source = SmallSource();
-  LoadSites(source.sites);
-  const TBuiltMap map = BuildMap();
+  const TBuiltMap map = BuildMap(ProblemOf(source.sites));
   {
     TWorkDir dir;
     std::filesystem::create_directories("maps/k.ini");

@@ -1,0 +1,36 @@
+// A map's problem in exact numbers, beside the doubles the program computes with: each
+// site's numbers as the decimals they are written as, and each candidate where its lines
+// cross exactly. Derived when a teaching answer asks for it, not on every step of an edit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/problem.h"
+#include "tools/exact_rational.h"
+#include "tools/intersections.h"
+
+struct TBuiltMap;
+
+struct TExactSite {
+  std::int32_t kind;
+  TRational x, y, w, gx, gy;
+};
+
+struct TExactProblem {
+  std::vector<TExactSite> sites;
+  std::vector<TExactPoint> candidates;  // in the order of the map's candidates
+};
+
+TExactSite ExactSite(const TSite& site);
+std::vector<TExactSite> ExactSites(const std::vector<TSite>& sites);
+
+// The point's coordinates as the decimals they are written as.
+TExactPoint DecimalPoint(TPoint p);
+
+// The problem of the sites whose map this is, each candidate the exact crossing of the
+// lines that gave it.
+TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map);
+
+// The problem of a map read from its description: its candidates are the decimals it holds.
+TExactProblem ExactProblem(const TProblem& problem);
