@@ -31,7 +31,7 @@ void VerdictLines(const TMapState& state, std::vector<TAnalysisLine>& lines)
 
 } // namespace
 
-std::vector<TAnalysisLine> AnalysisLines(const TMapState& state)
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote)
 {
   const TMapAnalysis& analysis = state.analysis;
   std::vector<TAnalysisLine> lines{{"Schnittpunkte: " +
@@ -40,6 +40,8 @@ std::vector<TAnalysisLine> AnalysisLines(const TMapState& state)
                                     {}}};
   if (state.verdict)
     VerdictLines(state, lines);
+  if (!exactNote.empty())
+    lines.push_back({exactNote, {}});
   for (const std::string& refusal : analysis.refusals)
     lines.push_back({"Abgelehnt: " + ErrorBoxText(refusal), {}});
   if (!state.failure.empty())

@@ -15,7 +15,8 @@ struct TAnalysisLine {
 
   bool operator==(const TAnalysisLine&) const = default;
 };
-std::vector<TAnalysisLine> AnalysisLines(const TMapState& state);
+// exactNote is MarkedMinimaNote of the exact layer, or "" while it is not derived.
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote);
 
 // A map is taken into a map folder, or made a worksheet, only as mapmaker build would
 // write it.

@@ -128,7 +128,7 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::ShowWeight));
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
-  connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::ShowWeight));
+  connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::Refresh));
   connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
   connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
   connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
@@ -248,8 +248,11 @@ void TEditorWindow::Refresh()
   if (selected_ > document_.Sites())
     selected_ = document_.Sites();
   const TMapState& state = document_.State();
+  // The exact layer is derived once a gesture has ended, not on each of its steps.
+  const std::string note =
+    state.analysis.sitesSound && !mapArea_->Dragging() ? document_.Exact().note : "";
   // Shown anew only when it changed, so that a drag keeps the panel as it is opened.
-  if (std::vector<TAnalysisLine> lines = AnalysisLines(state); lines != shownAnalysis_) {
+  if (std::vector<TAnalysisLine> lines = AnalysisLines(state, note); lines != shownAnalysis_) {
     analysis_->clear();
     for (const TAnalysisLine& line : lines) {
       auto* item = new QTreeWidgetItem(analysis_, {Text(line.text)});

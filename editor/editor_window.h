@@ -40,6 +40,7 @@ public:
 
   const TMapSource& Source() const { return document_.Source(); }
   const TMapState& State() const { return document_.State(); }
+  const TExactState& Exact() const { return document_.Exact(); }
   int Selected() const { return selected_; }
   QUndoStack* UndoStack() { return document_.UndoStack(); }
 

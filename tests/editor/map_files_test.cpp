@@ -305,6 +305,20 @@ TEST_F(EditorTest, TheWorksheetIsTheOneMapmakerWrites)
   EXPECT_NE(PageText("blatt.pdf", 2).find("Minimum: P6 (5,00 / 5,00)"), std::string::npos);
 }
 
+// The solution proves the exact minimum at its exact point, on a map whose minimum as
+// doubles lies in a neighbouring cell of the boxes' lines.
+TEST_F(EditorTest, TheWorksheetProvesTheExactMinimum)
+{
+  OpenSites({{7, 8.75, -1, GaugeDiamond, 3, 2}, {3, 2.75, 1.5, GaugeDiamond, 1, 1},
+             {4.75, 2.25, 1.5, GaugeBox, 1, 2}, {7, 2.5, 1, GaugeBox, 1, 1},
+             {3, 3.75, 1.5, GaugeBox, 3, 1}, {3, 8.25, 1, GaugeBox, 2, 1}});
+  ASSERT_TRUE(window_.WorksheetTo("blatt.pdf"));
+  const std::string solution = PageText("blatt.pdf", 2);
+  EXPECT_NE(solution.find("Beweis am Minimum P18 (4,2 / 3,35)"), std::string::npos) << solution;
+  EXPECT_NE(solution.find("X ist ein lokales Minimum"), std::string::npos) << solution;
+  EXPECT_EQ(solution.find("am steilsten"), std::string::npos) << solution;
+}
+
 // While mapmaker build refuses the map, the entry is disabled, and the step behind it
 // gives the refusal and writes nothing.
 TEST_F(EditorTest, AMapThatCannotBeBuiltGivesNoWorksheet)

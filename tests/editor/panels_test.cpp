@@ -90,9 +90,10 @@ TEST_F(EditorTest, AltClickShowsTheProofWithTheFallingDirectionAndItsArrow)
   const TPoint at{3.5, 4};
   QTest::mouseClick(Area(), Qt::LeftButton, Qt::AltModifier, Pixel(at));
   EXPECT_EQ(window_.Source().sites.size(), 3u);
-  const TDescentProof proof = ProveAt(Corner, PixelToMap(Pixel(at).x(), Pixel(at).y()));
+  // Proved where the click snaps to on the grid, at its decimals.
+  const TDescentProof proof = ProveAt(Corner, DecimalPoint(at));
   ASSERT_GE(proof.steepest, 0);
-  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt am steilsten in Richtung "))
     << Verdict(window_).toStdString();
   const std::vector<std::string> text = ProofText(proof);
   EXPECT_EQ(Verdict(window_).toStdString(), text.back());
@@ -102,7 +103,7 @@ TEST_F(EditorTest, AltClickShowsTheProofWithTheFallingDirectionAndItsArrow)
   EXPECT_EQ(slopes->accessibleDescription(), Verdict(window_));
 
   // Half a unit along the arrow, from the point's pixel, lies the arrow's colour.
-  const TPoint d = proof.slopes[proof.steepest].direction;
+  const TPoint d = DirectionPoint(proof.slopes[proof.steepest].direction);
   const double length = std::hypot(d.x, d.y);
   const QPoint on = Pixel(at) + QPoint(int(std::lround(30 * d.x / length)),
                                        int(std::lround(-30 * d.y / length)));
@@ -117,13 +118,13 @@ TEST_F(EditorTest, AClickOnTheMinimumsCandidateProvesItAndAMoveProvesItAnew)
   ClickAt({minimum.x + 0.04, minimum.y});
   EXPECT_EQ(window_.Source().sites.size(), 17u);
   EXPECT_EQ(Verdict(window_), "In keiner Richtung fällt f: X ist ein Minimum");
-  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,50 / 4,00)");
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,5 / 4)");
 
   // A15 dragged away: the same point, proved for the map as it now is.
   DragFromTo({4.5, 3.5}, {{1, 1}});
-  EXPECT_TRUE(Verdict(window_).startsWith("f fällt in Richtung "))
+  EXPECT_TRUE(Verdict(window_).startsWith("f fällt am steilsten in Richtung "))
     << Verdict(window_).toStdString();
-  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,50 / 4,00)");
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,5 / 4)");
 }
 
 TEST_F(EditorTest, InTheProbeModeAClickChoosesAPointAndAddsNoSite)
@@ -132,7 +133,7 @@ TEST_F(EditorTest, InTheProbeModeAClickChoosesAPointAndAddsNoSite)
   Action("actionProbe")->trigger();
   ClickAt({4, 4});
   EXPECT_EQ(window_.Source().sites.size(), 3u);
-  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,00 / 4,00)");
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4 / 4)");
   Action("actionProbe")->trigger();
   ClickAt({4, 4});
   EXPECT_EQ(window_.Source().sites.size(), 4u);
@@ -174,7 +175,7 @@ TEST_F(EditorTest, ThePlotsBreakpointsAreTheWeightRangesOnTheLargestMap)
   ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/gross.ini"));
   const auto expectRangeOf = [this](int site) {
     const TWeightRange range = WeightRange(window_.Source().sites,
-                                           window_.State().analysis.map.candidates, site);
+                                           window_.Exact().problem.candidates, site);
     std::vector<TRational> breakpoints;
     for (std::size_t i = 1; i < range.pieces.size(); ++i)
       breakpoints.push_back(range.pieces[i].from);
@@ -190,4 +191,39 @@ TEST_F(EditorTest, ThePlotsBreakpointsAreTheWeightRangesOnTheLargestMap)
   ASSERT_EQ(window_.Selected(), 3);
   EXPECT_TRUE(window_.findChild<QWidget*>("weightPanel")->isEnabled());
   expectRangeOf(3);
+}
+
+namespace {
+
+// A map of the editor's own "Zufallskarte" in quarters whose minimum P18 (4.2 / 3.35),
+// 21/5 and 67/20, lies where the boxes' lines cross: as doubles it falls into a
+// neighbouring cell, whose slopes the proof once printed ("f fällt in Richtung (-1 / -1)").
+const std::vector<TSite> Crossing{
+  {7, 8.75, -1, GaugeDiamond, 3, 2}, {3, 2.75, 1.5, GaugeDiamond, 1, 1},
+  {4.75, 2.25, 1.5, GaugeBox, 1, 2}, {7, 2.5, 1, GaugeBox, 1, 1},
+  {3, 3.75, 1.5, GaugeBox, 3, 1},    {3, 8.25, 1, GaugeBox, 2, 1},
+};
+
+} // namespace
+
+TEST_F(EditorTest, TheMinimumOnCrossingBoxLinesIsProvedAtItsExactPoint)
+{
+  OpenSites(Crossing);
+  ASSERT_EQ(window_.State().verdict->minima.count, 1);
+  ASSERT_EQ(window_.State().verdict->minima.number[0], 18);
+  ClickAt({4.2, 3.35});
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (4,2 / 3,35)");
+  EXPECT_EQ(Verdict(window_), "In keiner Richtung fällt f: X ist ein lokales Minimum");
+  EXPECT_FALSE(AnalysisText().contains("Exakt gerechnet")) << AnalysisText().toStdString();
+}
+
+// Three diamonds in tenths where f is exactly 12.4 at P2 and at P5; the program's
+// rounded sums tell them apart and mark P5 alone, which the analysis says.
+TEST_F(EditorTest, ATieThatRoundingBreaksIsNamedInTheAnalysis)
+{
+  OpenSites({Diamond(7.4, 5.8, 1.1), Diamond(7, 0.8, 0.3), Diamond(0.5, 4.1, 1.4)});
+  EXPECT_TRUE(AnalysisText().contains(
+    "Exakt gerechnet ist f minimal an P2 (0,5 / 4,1) und P5 (7 / 4,1) (f = 12,4); das "
+    "Programm rechnet mit gerundeten Zahlen und markiert P5 (7 / 4,1).\n"))
+    << AnalysisText().toStdString();
 }

@@ -48,7 +48,7 @@ TEST(WeightPlot, ShadesTheWeightsWithoutAPositiveSumAndMarksTheBreakpoint)
   // f* = min(w, 4 - w) over [0, 4]: the breakpoint at 2; the sum not positive up to 1.
   TWeightRange range;
   range.site = 1;
-  range.pieces = {{0, 2, true, false, 0, 0, 1}, {2, 0, false, true, 1, 4, -1}};
+  range.pieces = {{0, 2, true, false, {0}, 0, 1}, {2, 0, false, true, {1}, 4, -1}};
   range.sumNotPositiveFrom = 1;
   range.unboundedBelow = -10;
   TWeightPlot plot;
@@ -56,7 +56,7 @@ TEST(WeightPlot, ShadesTheWeightsWithoutAPositiveSumAndMarksTheBreakpoint)
   plot.Show(range, {{1, 1}, {2, 3}}, 0, 4, 3);
   EXPECT_EQ(plot.Breakpoints(), std::vector<TRational>{2});
   EXPECT_EQ(plot.accessibleDescription(),
-            "Minimal: P1 (1,00 / 1,00) für w ≤ 2; P2 (2,00 / 3,00) für 2 ≤ w");
+            "Minimal: P1 (1 / 1) für w ≤ 2; P2 (2 / 3) für w ≥ 2");
   const QImage picture = plot.grab().toImage();
   // 100 pixels a unit from pixel 8: the top left is shaded below w = 1, white beyond.
   EXPECT_NE(picture.pixel(58, 20), qRgb(255, 255, 255));
