@@ -187,6 +187,17 @@ void BM_ProveAt(benchmark::State& state)
 }
 BENCHMARK(BM_ProveAt)->Unit(benchmark::kMillisecond);
 
+// The exact layer the panels and the analysis ask for once a gesture has ended: gross's
+// 255 candidates exactly, f exactly at each, and the note on the program's minima.
+void BM_ExactState(benchmark::State& state)
+{
+  const TMapSource source = OpenMap(GrossPath).source;
+  const TMapState floating = AnalyseAndEvaluate(source);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ExactState(source, floating));
+}
+BENCHMARK(BM_ExactState)->Unit(benchmark::kMillisecond);
+
 // What level curves drawn from a raster would cost at the least: f at every pixel.
 void BM_ObjectiveAtEveryPixel(benchmark::State& state)
 {

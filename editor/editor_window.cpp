@@ -124,8 +124,9 @@ TEditorWindow::TEditorWindow(QWidget* parent)
 
   connect(mapArea_, &TMapArea::EmptyClicked, this, Guarded(&TEditorWindow::AddSiteAt));
   connect(mapArea_, &TMapArea::PointChosen, this, Guarded(&TEditorWindow::ChoosePoint));
+  connect(proofPanel_, &TProofPanel::PointTyped, this, Guarded(&TEditorWindow::ChooseTypedPoint));
   connect(weightPanel_, &TWeightPanel::WeightChosen, this, Guarded(&TEditorWindow::SweepWeight));
-  connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::ShowWeight));
+  connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::Refresh));
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
   connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::Refresh));
@@ -194,6 +195,14 @@ void TEditorWindow::BuildMenus()
   probing_->setObjectName("actionProbe");
   probing_->setCheckable(true);
   connect(probing_, &QAction::toggled, mapArea_, &TMapArea::SetProbing);
+  // While it is on, clicks add no sites, which the status bar says for as long.
+  auto* probeStatus = new QLabel("Punkt prüfen ist an: ein Klick wählt den Punkt X und setzt "
+                                 "keinen Ort. Noch einmal „Punkt prüfen“ beendet es.");
+  probeStatus->setObjectName("probeStatus");
+  probeStatus->setAccessibleName("Punkt prüfen ist an");
+  probeStatus->hide();
+  statusBar()->addPermanentWidget(probeStatus);
+  connect(probing_, &QAction::toggled, probeStatus, &QWidget::setVisible);
   edit->addAction(probing_);
 
   QMenu* view = menuBar()->addMenu("&Ansicht");
@@ -249,8 +258,8 @@ void TEditorWindow::Refresh()
     selected_ = document_.Sites();
   const TMapState& state = document_.State();
   // The exact layer is derived once a gesture has ended, not on each of its steps.
-  const std::string note =
-    state.analysis.sitesSound && !mapArea_->Dragging() ? document_.Exact().note : "";
+  const bool gesture = mapArea_->Dragging() || weightPanel_->Sweeping();
+  const std::string note = state.analysis.sitesSound && !gesture ? document_.Exact().note : "";
   // Shown anew only when it changed, so that a drag keeps the panel as it is opened.
   if (std::vector<TAnalysisLine> lines = AnalysisLines(state, note); lines != shownAnalysis_) {
     analysis_->clear();
@@ -291,6 +300,13 @@ void TEditorWindow::ChoosePoint(TPoint at)
     probe_ = TChosenPoint{at, document_.Exact().problem.candidates[candidate - candidates.begin()]};
   else
     probe_ = TChosenPoint{Snapped(at), DecimalPoint(Snapped(at))};
+  ShowProof();
+  Redraw();
+}
+
+void TEditorWindow::ChooseTypedPoint(const TExactPoint& at)
+{
+  probe_ = TChosenPoint{{NearestDouble(at.x), NearestDouble(at.y)}, at};
   ShowProof();
   Redraw();
 }
@@ -399,10 +415,22 @@ void TEditorWindow::AddSiteAt(TPoint at)
 }
 
 // Each press on a site begins a drag of its own, so that two drags are two steps.
+// A minimum is often a site, whose press would otherwise only select it: it is selected
+// and its point proved.
 void TEditorWindow::PressSite(int site)
 {
   ++gesture_;
   Select(site);
+  const TMapState& state = document_.State();
+  if (!state.verdict || state.verdict->sign != TSumSign::Positive)
+    return;
+  const TSite& s = document_.Site(site);
+  const TSelection& minima = state.verdict->minima;
+  for (int k = 0; k < minima.count; ++k) {
+    const TCandidate& c = state.problem.candidates[minima.number[k]];
+    if (c.x == s.x && c.y == s.y)
+      ChoosePoint({c.x, c.y});
+  }
 }
 
 void TEditorWindow::DragSite(int site, TPoint at)

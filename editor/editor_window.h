@@ -71,6 +71,7 @@ private:
   // The proof at the chosen point and the selected site's weight range, derived from
   // the map as it now is whenever they are shown.
   void ChoosePoint(TPoint at);
+  void ChooseTypedPoint(const TExactPoint& at);
   void ShowProof();
   void ShowWeight();
   void SweepWeight(int site, double weight, int sweep);

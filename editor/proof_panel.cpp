@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -18,8 +19,8 @@ QString PointLine(const TChosenPoint& point)
 } // namespace
 
 TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
-  : QGroupBox("Warum hier?", parent), point_(new QLabel), slopes_(new QTreeWidget),
-    verdict_(new QLabel)
+  : QGroupBox("Warum hier?", parent), point_(new QLabel), typed_(new QLineEdit),
+    slopes_(new QTreeWidget), verdict_(new QLabel)
 {
   setObjectName("proofPanel");
   setAccessibleName("Warum hier?");
@@ -29,6 +30,15 @@ TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
   button->setAccessibleName(probe->text().remove('&'));
   point_->setObjectName("proofPoint");
   point_->setAccessibleName("Gewählter Punkt");
+  typed_->setObjectName("proofPointInput");
+  typed_->setAccessibleName("Punkt X eingeben");
+  typed_->setPlaceholderText("X eingeben, z. B. 4,2 / 3,35 oder 21/5 / 67/20");
+  typed_->setToolTip("x und y, getrennt durch „ / “ oder „;“, dann Eingabetaste");
+  connect(typed_, &QLineEdit::returnPressed, this, &TProofPanel::TakeTyped);
+  // A checked tool button looks barely different from an unchecked one.
+  connect(probe, &QAction::toggled, this, [this](bool on) {
+    setTitle(on ? "Warum hier? – Punkt prüfen ist an" : "Warum hier?");
+  });
   slopes_->setObjectName("proofSlopes");
   slopes_->setAccessibleName("Ableitungen in den Grundrichtungen");
   // ProofText pads its columns with blanks.
@@ -46,6 +56,7 @@ TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
   top->addWidget(button);
   auto* column = new QVBoxLayout(this);
   column->addLayout(top);
+  column->addWidget(typed_);
   column->addWidget(slopes_, 1);
   column->addWidget(verdict_);
   ShowNone();
@@ -55,8 +66,19 @@ void TProofPanel::ShowNone()
 {
   point_->setText("Kein Punkt gewählt");
   slopes_->clear();
-  ShowVerdict("Ein Klick auf einen Schnittpunkt, Alt+Klick auf einen beliebigen Punkt "
-              "oder „Punkt prüfen“ wählt den Punkt X.");
+  ShowVerdict("Ein Klick auf einen Schnittpunkt, Alt+Klick auf einen beliebigen Punkt, "
+              "„Punkt prüfen“ oder ein Punkt im Feld oben wählt den Punkt X.");
+}
+
+void TProofPanel::TakeTyped()
+{
+  const std::string text = typed_->text().toStdString();
+  if (const std::optional<TExactPoint> at = ParseExactPoint(text)) {
+    emit PointTyped(*at);
+    return;
+  }
+  ShowVerdict("„" + typed_->text() + "“ ist kein Punkt: x und y durch „ / “ oder „;“ "
+              "getrennt, jede als 4,2, 4.2, 42E-1 oder 21/5.");
 }
 
 void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)

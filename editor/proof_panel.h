@@ -17,6 +17,7 @@ struct TChosenPoint {
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 
 class TProofPanel : public QGroupBox {
@@ -31,10 +32,16 @@ public:
   // A point for which there is no proof, and why.
   void ShowWithout(const TChosenPoint& point, const std::string& why);
 
+signals:
+  // A point typed into the panel.
+  void PointTyped(const TExactPoint& at);
+
 private:
   void ShowVerdict(const QString& verdict);
+  void TakeTyped();
 
   QLabel* point_;
+  QLineEdit* typed_;
   QTreeWidget* slopes_;
   QLabel* verdict_;
 };

@@ -1,5 +1,7 @@
 #include "tools/exact_problem.h"
 
+#include <algorithm>
+
 #include "tools/map_builder.h"
 
 TExactSite ExactSite(const TSite& s)
@@ -21,6 +23,23 @@ TExactPoint DecimalPoint(TPoint p)
   return {DecimalValue(p.x), DecimalValue(p.y)};
 }
 
+std::optional<TExactPoint> ParseExactPoint(std::string_view text)
+{
+  std::size_t split = text.find(" / ");
+  std::size_t length = 3;
+  if (split == std::string_view::npos) {
+    split = text.find(';');
+    length = 1;
+  }
+  if (split == std::string_view::npos)
+    return {};
+  const std::optional<TRational> x = ParseRational(text.substr(0, split));
+  const std::optional<TRational> y = ParseRational(text.substr(split + length));
+  if (!x || !y)
+    return {};
+  return TExactPoint{*x, *y};
+}
+
 TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map)
 {
   TExactProblem exact{ExactSites(sites), {}};
@@ -30,9 +49,20 @@ TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map
   return exact;
 }
 
+// A description the tool built lists the crossings of its sites' lines, whose exact values
+// are those crossings also where the file holds only a rounded decimal (x = 1/3); the
+// candidates of any other description are the decimals it holds.
 TExactProblem ExactProblem(const TProblem& problem)
 {
-  TExactProblem exact{ExactSites(SitesOf(problem)), {}};
+  const std::vector<TSite> sites = SitesOf(problem);
+  const TBuiltMap map = AnalyseMap(problem).map;
+  const bool built =
+    int(map.candidates.size()) == problem.candidateCount &&
+    std::equal(map.candidates.begin(), map.candidates.end(), problem.candidates.slot,
+               [](TPoint p, const TCandidate& c) { return p.x == c.x && p.y == c.y; });
+  if (built)
+    return ExactProblem(sites, map);
+  TExactProblem exact{ExactSites(sites), {}};
   for (int j = 1; j <= problem.candidateCount; ++j)
     exact.candidates.push_back(DecimalPoint({problem.candidates[j].x, problem.candidates[j].y}));
   return exact;

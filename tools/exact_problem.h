@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/problem.h"
@@ -28,9 +30,14 @@ std::vector<TExactSite> ExactSites(const std::vector<TSite>& sites);
 // The point's coordinates as the decimals they are written as.
 TExactPoint DecimalPoint(TPoint p);
 
+// A point as a user types it, x and y as ParseRational takes them, split by a slash with
+// blanks around it or by a semicolon: "4,2 / 3,35", "21/5 / 67/20", "4.2; 3.35".
+std::optional<TExactPoint> ParseExactPoint(std::string_view text);
+
 // The problem of the sites whose map this is, each candidate the exact crossing of the
 // lines that gave it.
 TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map);
 
-// The problem of a map read from its description: its candidates are the decimals it holds.
+// The problem of a map read from its description: where its candidates are those the
+// tool builds from its sites, their exact crossings, else the decimals it holds.
 TExactProblem ExactProblem(const TProblem& problem);

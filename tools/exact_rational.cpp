@@ -27,9 +27,23 @@ TRational ExactValue(double value)
   return TRational(cpp_int(mantissa), cpp_int(1) << -exponent);
 }
 
+namespace {
+
+// One reduction at most: most of a map's numbers are whole or have one decimal.
+TRational TimesPowerOfTen(const cpp_int& value, int exponent)
+{
+  if (exponent == 0)
+    return TRational(value);
+  const cpp_int scale = pow(cpp_int(10), unsigned(std::abs(exponent)));
+  return exponent > 0 ? TRational(value * scale) : TRational(value, scale);
+}
+
+} // namespace
+
 TRational DecimalValue(double value)
 {
-  return *ParseRational(LocaleFreeNumber(value));
+  const TDecimal decimal = ShortestDecimal(value);
+  return TimesPowerOfTen(cpp_int(decimal.mantissa), decimal.exponent);
 }
 
 double NearestDouble(const TRational& value)
@@ -100,12 +114,7 @@ std::optional<TRational> Decimal(std::string_view text)
   }
   if (!Digits(digits))
     return {};
-  TRational value{cpp_int(digits)};
-  const cpp_int scale = pow(cpp_int(10), std::abs(exponent));
-  if (exponent >= 0)
-    value *= scale;
-  else
-    value /= scale;
+  const TRational value = TimesPowerOfTen(cpp_int(digits), exponent);
   return negative ? TRational(-value) : value;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/intersections.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "model/extended.h"
@@ -26,11 +27,6 @@ std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites)
 
 namespace {
 
-bool Parallel(TPoint d1, TPoint d2)
-{
-  return SumOfProductsIsZero({{d1.x, d2.y}, {-d1.y, d2.x}});
-}
-
 // (p - through) x direction = 0, exactly.
 bool OnLine(TPoint p, const TLine& line)
 {
@@ -43,27 +39,52 @@ bool AxisParallel(const TLine& line)
   return line.direction.x == 0 || line.direction.y == 0;
 }
 
-// Whether (p - through) x direction = 0 for the decimals of all six numbers, in integers
-// on their common scale; nothing when they are too far apart in scale for 128 bits.
-std::optional<bool> OnDecimalLine(TPoint p, const TLine& line)
+using boost::multiprecision::int128_t;
+
+// The numbers' decimals as integers on their common scale, each below 2^62, so that a
+// sum of two products of differences stays within 128 bits; nothing where they lie too
+// far apart in scale for that.
+template <std::size_t N>
+std::optional<std::array<int128_t, N>> OnCommonScale(const std::array<double, N>& numbers)
 {
-  using boost::multiprecision::int128_t;
-  const TDecimal numbers[] = {ShortestDecimal(p.x), ShortestDecimal(p.y),
-                              ShortestDecimal(line.through.x), ShortestDecimal(line.through.y),
-                              ShortestDecimal(line.direction.x), ShortestDecimal(line.direction.y)};
-  int scale = numbers[0].exponent;
-  for (const TDecimal& n : numbers)
-    scale = std::min(scale, n.exponent);
-  int128_t v[6];
-  // Below 2^62 each: the differences then stay below 2^63 and the products below 2^126.
+  std::array<TDecimal, N> decimals;
+  int scale = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    decimals[k] = ShortestDecimal(numbers[k]);
+    scale = std::min(scale, decimals[k].exponent);
+  }
   const int128_t limit = int128_t(1) << 62;
-  for (int k = 0; k < 6; ++k) {
-    v[k] = numbers[k].mantissa;
-    for (int e = numbers[k].exponent; e > scale; --e)
-      if ((v[k] *= 10) >= limit || v[k] <= -limit)
+  std::array<int128_t, N> scaled;
+  for (std::size_t k = 0; k < N; ++k) {
+    scaled[k] = decimals[k].mantissa;
+    for (int e = decimals[k].exponent; e > scale; --e)
+      if ((scaled[k] *= 10) >= limit || scaled[k] <= -limit)
         return {};
   }
-  return (v[0] - v[2]) * v[5] == (v[1] - v[3]) * v[4];
+  return scaled;
+}
+
+// The lines' directions are parallel as the decimals they are written as, which doubles
+// can miss: 0.3 x 2 and 0.75 x 0.8 are equal only as decimals.
+bool Parallel(TPoint d1, TPoint d2)
+{
+  // With a zero among them, as along a diamond's lines, the doubles decide alike.
+  if (d1.x == 0 || d1.y == 0 || d2.x == 0 || d2.y == 0)
+    return SumOfProductsIsZero({{d1.x, d2.y}, {-d1.y, d2.x}});
+  if (const auto v = OnCommonScale<4>({d1.x, d1.y, d2.x, d2.y}))
+    return (*v)[0] * (*v)[3] == (*v)[1] * (*v)[2];
+  return DecimalValue(d1.x) * DecimalValue(d2.y) == DecimalValue(d1.y) * DecimalValue(d2.x);
+}
+
+// Whether (p - through) x direction = 0 for the decimals of all six numbers; nothing
+// where they lie too far apart in scale for 128 bits.
+std::optional<bool> OnDecimalLine(TPoint p, const TLine& line)
+{
+  const auto v = OnCommonScale<6>({p.x, p.y, line.through.x, line.through.y,
+                                   line.direction.x, line.direction.y});
+  if (!v)
+    return {};
+  return ((*v)[0] - (*v)[2]) * (*v)[5] == ((*v)[1] - (*v)[3]) * (*v)[4];
 }
 
 // The crossing of two lines that are not parallel, in extended precision; the sum with

@@ -3,7 +3,9 @@
 // pictures. Messages are German, like the program's.
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,12 @@ const char* const Usage =
   "                                    (X und Y als 2.25, 2,25, 225E-2 oder 9/4)\n"
   "        mapmaker gewicht NAME I     Bereich des Gewichts von Ort AI der Karte\n"
   "        mapmaker build QUELLE ZIEL  Beschreibung und Bild der Karte nach ZIEL schreiben\n"
-  "        mapmaker blatt QUELLE DATEI.pdf\n"
-  "                                    Arbeitsblatt der Karte (Aufgabe und Lösung) schreiben\n"
+  "        mapmaker blatt QUELLE DATEI.pdf [--titel TEXT] [--datum TT.MM.JJJJ]\n"
+  "                       [--variante ZAHL] [--punkt X Y]\n"
+  "                                    Arbeitsblatt der Karte (Aufgabe und Lösung) schreiben:\n"
+  "                                    mit eigenem Titel (sonst dem der Karte), Datum (sonst\n"
+  "                                    heute), den Gewichten der Variante ZAHL (0 bis\n"
+  "                                    4294967295) und dem Beweis auch am Punkt (X / Y)\n"
   "        mapmaker start DATEI        Startbild (000.bmp) zeichnen\n"
   "        mapmaker pin DATEI          Bild der Stecknadel (cursor.bmp) schreiben\n"
   "        mapmaker icon DATEI         Fenstersymbol schreiben\n";
@@ -51,12 +57,80 @@ void Build(const std::string& sourcePath, const std::string& outDir)
   }
 }
 
+// The words of blatt: the source, the file and the options, each with its values as
+// typed; none where an option is unknown, lacks its values or is given twice.
+struct TSheetWords {
+  std::string source, pdf;
+  std::optional<std::string> title, date, variant;
+  std::optional<std::pair<std::string, std::string>> point;
+};
+
+std::optional<TSheetWords> SheetWords(const std::vector<std::string>& args)
+{
+  if (args.size() < 2)
+    return std::nullopt;
+  TSheetWords words{args[0], args[1], {}, {}, {}, {}};
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    const std::size_t values = option == "--punkt" ? 2 : 1;
+    if (i + values >= args.size())
+      return std::nullopt;
+    std::optional<std::string>* single = option == "--titel"      ? &words.title
+                                         : option == "--datum"    ? &words.date
+                                         : option == "--variante" ? &words.variant
+                                                                  : nullptr;
+    if (single && !*single)
+      *single = args[i + 1];
+    else if (option == "--punkt" && !words.point)
+      words.point = std::pair(args[i + 1], args[i + 2]);
+    else
+      return std::nullopt;
+    i += values;
+  }
+  return words;
+}
+
+// A seed as a user writes it, decimal digits only.
+std::uint32_t TypedVariant(const std::string& text)
+{
+  std::uint64_t value = 0;
+  bool digits = !text.empty() && text.size() <= 10;
+  for (const char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    value = value * 10 + std::uint64_t(c - '0');
+  }
+  if (!digits || value > 0xFFFFFFFFu)
+    throw TFailure("Die Variante „" + text + "“ ist keine ganze Zahl von 0 bis 4294967295");
+  return std::uint32_t(value);
+}
+
+TWorksheetOptions SheetOptions(const TSheetWords& words)
+{
+  TWorksheetOptions options;
+  if (words.title) {
+    if (!TitleFault(*words.title).empty())
+      throw TFailure("Der Titel des Arbeitsblatts ist leer");
+    options.title = *words.title;
+  }
+  if (words.date)
+    options.date = TypedDate(*words.date);
+  if (words.variant)
+    options.variant = TypedVariant(*words.variant);
+  if (words.point)
+    options.point = TExactPoint{TypedCoordinate(words.point->first, "X"),
+                                TypedCoordinate(words.point->second, "Y")};
+  return options;
+}
+
 // The worksheet's numbers have the separator of the user's locale, as show prints them.
-void Sheet(const std::string& sourcePath, const std::string& pdfPath)
+void Sheet(const std::vector<std::string>& args)
 {
   UseSystemDecimalSeparator();
+  const TSheetWords words = *SheetWords(args);
+  const TWorksheetOptions options = SheetOptions(words);
+  const std::string& sourcePath = words.source;
   try {
-    WriteWorksheet(ReadMapSource(sourcePath), pdfPath);
+    WriteWorksheet(ReadMapSource(sourcePath), words.pdf, options);
   } catch (const TFailure& failure) {
     throw TFailure(sourcePath + ": " + failure.what());
   }
@@ -88,7 +162,7 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
   if (verb == "build")
     Build(args[0], args[1]);
   else if (verb == "blatt")
-    Sheet(args[0], args[1]);
+    Sheet(args);
   else if (verb == "start")
     SavePicture(StartPicture(), args[0]);
   else if (verb == "pin")
@@ -119,7 +193,8 @@ int main(int argc, char* argv[])
   const bool known = (verb == "show" && args.size() == 1) ||
                      (verb == "warum" && args.size() == 3) ||
                      (verb == "gewicht" && args.size() == 2) ||
-                     ((verb == "build" || verb == "blatt") && args.size() == 2) ||
+                     (verb == "build" && args.size() == 2) ||
+                     (verb == "blatt" && SheetWords(args)) ||
                      ((verb == "start" || verb == "pin" || verb == "icon") && args.size() == 1);
   if (!known) {
     std::cerr << Usage;

@@ -12,7 +12,7 @@ int SiteNumber(std::string_view text, std::string_view name, int sites)
   const std::optional<TRational> value = ParseRational(text);
   if (!value || denominator(*value) != 1 || *value < 1 || *value > sites)
     throw TFailure("Die Karte " + std::string(name) + " hat keinen Ort A" + std::string(text) +
-                   " (ihre Orte sind A1 bis A" + std::to_string(sites) + ")");
+                   ", nur A1 bis A" + std::to_string(sites));
   return numerator(*value).convert_to<int>();
 }
 

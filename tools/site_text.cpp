@@ -8,6 +8,11 @@ QString KindText(std::int32_t kind)
                                                                 : QString::number(kind);
 }
 
+QString GaugeText(std::int32_t kind, double gx, double gy)
+{
+  return KindText(kind) + " " + NumberText(gx) + " × " + NumberText(gy);
+}
+
 QLocale NumberLocale()
 {
   QLocale locale;

@@ -13,6 +13,9 @@ inline const char* const KindNames[] = {"Kasten", "Raute"};
 // "Kasten", "Raute", or the number of another kind.
 QString KindText(std::int32_t kind);
 
+// The gauge in words with its extents, as the worksheet's task names it: "Kasten 1 × 2".
+QString GaugeText(std::int32_t kind, double gx, double gy);
+
 // The locale's numbers without group separators, which would turn "2.5" typed under a
 // German locale into 25.
 QLocale NumberLocale();

@@ -23,6 +23,6 @@ TRational TypedCoordinate(std::string_view text, std::string_view name)
   if (const std::optional<TRational> value = ParseRational(text))
     return *value;
   throw TFailure("Der Wert „" + std::string(text) + "“ von " + std::string(name) +
-                 " ist keine Zahl: erlaubt sind ganze Zahlen, Dezimalzahlen mit Punkt oder "
-                 "Komma (2.25, 2,25), die Form 225E-2 und Brüche (9/4)");
+                 " ist keine Zahl; erlaubt sind ganze Zahlen, Dezimalzahlen mit Punkt oder "
+                 "Komma wie 2.25 und 2,25, die Form 225E-2 und Brüche wie 9/4");
 }

@@ -2,7 +2,9 @@
 // by Alt+click, by a click on a candidate and in the probe mode, its proof and arrow,
 // the weight's slider swept and released as one step, and the plot of its range.
 #include <QAbstractSlider>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -226,4 +228,61 @@ TEST_F(EditorTest, ATieThatRoundingBreaksIsNamedInTheAnalysis)
     "Exakt gerechnet ist f minimal an P2 (0,5 / 4,1) und P5 (7 / 4,1) (f = 12,4); das "
     "Programm rechnet mit gerundeten Zahlen und markiert P5 (7 / 4,1).\n"))
     << AnalysisText().toStdString();
+}
+
+TEST_F(EditorTest, APointTypedIntoTheProofPanelIsProvedAtTheTypedValue)
+{
+  OpenSites(Crossing);
+  auto* input = window_.findChild<QLineEdit*>("proofPointInput");
+  ASSERT_NE(input, nullptr);
+  const struct { const char* typed; const char* point; const char* verdict; } cases[] = {
+    {"21/5 / 67/20", "X = (4,2 / 3,35)", "In keiner Richtung fällt f: X ist ein lokales Minimum"},
+    {"4,2 / 3,35", "X = (4,2 / 3,35)", "In keiner Richtung fällt f: X ist ein lokales Minimum"},
+    {"4.2; 3.35", "X = (4,2 / 3,35)", "In keiner Richtung fällt f: X ist ein lokales Minimum"},
+    // Beside the minimum f falls back towards it.
+    {"4,3 / 3,35", "X = (4,3 / 3,35)", "f fällt am steilsten in Richtung"},
+    // Not a point: the panel says what it takes and keeps the point it had.
+    {"4,2", "X = (4,3 / 3,35)", "„4,2“ ist kein Punkt"},
+    {"4,2 / drei", "X = (4,3 / 3,35)", "„4,2 / drei“ ist kein Punkt"},
+  };
+  for (const auto& c : cases) {
+    input->setText(QString::fromUtf8(c.typed));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), QString::fromUtf8(c.point)) << c.typed;
+    EXPECT_TRUE(Verdict(window_).startsWith(QString::fromUtf8(c.verdict)))
+      << c.typed << ": " << Verdict(window_).toStdString();
+  }
+  EXPECT_EQ(window_.Source().sites.size(), Crossing.size());
+}
+
+// The shipped map abstoss has its minimum P9 on the site A3 (5 / 8): a click there
+// selects the site and proves the point; a site that is no minimum is only selected.
+TEST_F(EditorTest, AClickOnASiteThatIsTheMinimumSelectsItAndProvesItsPoint)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/abstoss.ini"));
+  ClickAt({2, 2});
+  EXPECT_EQ(window_.Selected(), 1);
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "Kein Punkt gewählt");
+  ClickAt({5, 8});
+  EXPECT_EQ(window_.Selected(), 3);
+  EXPECT_EQ(window_.findChild<QLabel*>("proofPoint")->text(), "X = (5 / 8)");
+  EXPECT_EQ(Verdict(window_), "In keiner Richtung fällt f: X ist ein lokales Minimum");
+  EXPECT_EQ(window_.Source().sites.size(), 4u);
+}
+
+TEST_F(EditorTest, TheProbeModeShowsThatItIsOnForAsLongAsItIs)
+{
+  auto* status = window_.findChild<QLabel*>("probeStatus");
+  ASSERT_NE(status, nullptr);
+  auto* panel = window_.findChild<QGroupBox*>("proofPanel");
+  EXPECT_FALSE(status->isVisibleTo(&window_));
+  Action("actionProbe")->trigger();
+  EXPECT_TRUE(status->isVisibleTo(&window_));
+  EXPECT_EQ(panel->title(), "Warum hier? – Punkt prüfen ist an");
+  // A message about the map does not hide it.
+  ClickAt({4, 4});
+  EXPECT_TRUE(status->isVisibleTo(&window_));
+  Action("actionProbe")->trigger();
+  EXPECT_FALSE(status->isVisibleTo(&window_));
+  EXPECT_EQ(panel->title(), "Warum hier?");
 }

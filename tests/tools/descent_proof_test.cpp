@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "decimal_separator.h"
+#include "exact_brute_force.h"
 #include "model/failure.h"
-#include "random_sites.h"
+#include "named_case.h"
 #include "tools/exact_objective.h"
-#include "tools/intersections.h"
+#include "tools/map_builder.h"
 
 namespace {
 
@@ -20,46 +21,91 @@ TSite Diamond(double x, double y, double w)
   return {x, y, w, GaugeDiamond, 1, 1};
 }
 
-std::vector<std::string> Proof(const std::vector<TSite>& sites, TPoint x)
+using TLines = std::vector<std::string>;
+
+std::vector<std::string> Proof(const std::vector<TSite>& sites, const TExactPoint& x)
 {
   const TSeparator point('.');
   return ProofText(ProveAt(sites, x));
 }
 
-using TLines = std::vector<std::string>;
+struct TProofCase : TNamedCase {
+  std::vector<TSite> sites;
+  TExactPoint x;
+  TLines lines;
+};
+
+class DescentProofText : public testing::TestWithParam<TProofCase> {};
 
 } // namespace
 
 // The kinks are where a proof from the gradient would go wrong: on a site, on a box's
-// diagonal, and on a diamond's axis.
-TEST(DescentProof, SlopesAtKinks)
+// diagonal, and on a diamond's axis. The verdict names the fall per unit of t and, where
+// the direction's length is a whole number, per unit of length.
+TEST_P(DescentProofText, IsTheTableAndTheVerdict)
 {
-  EXPECT_EQ(Proof({Diamond(0, 0, 1)}, {0, 0}),
-            (TLines{"Richtung d   f'(X; d)", "(1 / 0)      1", "(0 / 1)      1",
-                    "(-1 / 0)     1", "(0 / -1)     1",
-                    "In keiner Richtung fällt f: X ist ein Minimum"}));
-  // On the diagonal of a wide box: along it f grows, across it the larger term decides.
-  EXPECT_EQ(Proof({Box(0, 0, 1, 2, 1)}, {2, 1}),
-            (TLines{"Richtung d   f'(X; d)", "(2 / 1)      1", "(-2 / 1)     1",
-                    "(-2 / -1)    -1", "(2 / -1)     1",
-                    "f fällt in Richtung (-2 / -1) um 1 je Einheit"}));
-  // Half a unit to each side of a diamond's vertical axis: only x may be kinked.
-  EXPECT_EQ(Proof({Diamond(0, 0, 1), Diamond(0, 4, 1)}, {0, 1}),
-            (TLines{"Richtung d   f'(X; d)", "(1 / 0)      2", "(0 / 1)      0",
-                    "(-1 / 0)     2", "(0 / -1)     0",
-                    "In keiner Richtung fällt f: X ist ein Minimum"}));
+  EXPECT_EQ(Proof(GetParam().sites, GetParam().x), GetParam().lines);
 }
 
-TEST(DescentProof, DirectionsOncePerRayInOrderOfAngle)
+INSTANTIATE_TEST_SUITE_P(
+  DescentProof, DescentProofText,
+  testing::Values(
+    TProofCase{{"OnADiamondsSite"},
+               {Diamond(0, 0, 1)},
+               {0, 0},
+               {"Richtung d   f'(X; d)", "(1 / 0)      1", "(0 / 1)      1", "(-1 / 0)     1",
+                "(0 / -1)     1", "In keiner Richtung fällt f: X ist ein Minimum"}},
+    // Along the diagonal f grows, across it the larger term decides; (2 / 1) is no whole
+    // length long.
+    TProofCase{{"OnTheDiagonalOfAWideBox"},
+               {Box(0, 0, 1, 2, 1)},
+               {2, 1},
+               {"Richtung d   f'(X; d)", "(2 / 1)      1", "(-2 / 1)     1", "(-2 / -1)    -1",
+                "(2 / -1)     1",
+                "f fällt am steilsten in Richtung d = (-2 / -1): f(X + t·d) = f(X) - 1·t für kleine t ≥ 0"}},
+    // Half way between two diamonds on a vertical: only x is kinked there.
+    TProofCase{{"OnADiamondsAxis"},
+               {Diamond(0, 0, 1), Diamond(0, 4, 1)},
+               {0, 1},
+               {"Richtung d   f'(X; d)", "(1 / 0)      2", "(0 / 1)      0", "(-1 / 0)     2",
+                "(0 / -1)     0", "In keiner Richtung fällt f: X ist ein Minimum"}},
+    TProofCase{{"ALengthOfOne"},
+               {Diamond(0, 0, 0.5)},
+               {{1, 2}, 0},
+               {"Richtung d   f'(X; d)", "(1 / 0)      0.5", "(0 / 1)      0.5", "(-1 / 0)     -0.5",
+                "(0 / -1)     0.5",
+                "f fällt am steilsten in Richtung d = (-1 / 0): f(X + t·d) = f(X) - 0.5·t für kleine t ≥ 0 "
+                "(d hat die Länge 1)"}},
+    // On the diagonal of a box of 0.3 by 0.4, its corner (3 / 4) 5 long: f = 0.15 * 10 t.
+    TProofCase{{"AWholeLengthAboveOne"},
+               {Box(0, 0, 0.15, 0.3, 0.4)},
+               {3, 4},
+               {"Richtung d   f'(X; d)", "(3 / 4)      1.5", "(-3 / 4)     1.5", "(-3 / -4)    -1.5",
+                "(3 / -4)     1.5",
+                "f fällt am steilsten in Richtung d = (-3 / -4): f(X + t·d) = f(X) - 1.5·t für kleine t ≥ 0 "
+                "(d hat die Länge 5, also 0.3 je Längeneinheit)"}},
+    // On a site of 0.3 / 0.7 read as its decimal X is the site, where f is kinked both ways;
+    // as binary doubles the site would lie just beside 3/10 and f would fall towards it.
+    TProofCase{{"TheSitesAreTheirDecimals"},
+               {{0.3, 0.7, 1.1, GaugeDiamond, 1.2, 0.5}},
+               {{3, 10}, {7, 10}},
+               {"Richtung d   f'(X; d)", "(1 / 0)      11/12", "(0 / 1)      2.2", "(-1 / 0)     11/12",
+                "(0 / -1)     2.2", "In keiner Richtung fällt f: X ist ein Minimum"}}),
+  CaseName);
+
+TEST(DescentProof, DirectionsOncePerRayAsWholeNumbersInOrderOfAngle)
 {
-  // The second box has the same corners' rays: its vector is not listed.
-  const std::vector<TPoint> d =
-    FundamentalDirections({Box(0, 0, 1, 0.5, 1), Box(1, 1, 1, 1, 2), Diamond(3, 3, 1)});
-  const std::vector<std::pair<double, double>> expected = {
-    {1, 0}, {0.5, 1}, {0, 1}, {-0.5, 1}, {-1, 0}, {-0.5, -1}, {0, -1}, {0.5, -1}};
+  // The second box has the corners' rays of the first; (0.5 / 2) is (1 / 4), (2 / -2) is
+  // (1 / -1) and (1.2 / 0.5) is (12 / 5).
+  const std::vector<TExactPoint> d = FundamentalDirections(
+    ExactSites({Box(0, 0, 1, 0.5, 2), Box(1, 1, 1, 1, 4), Diamond(3, 3, 1), Box(2, 2, 1, 2, 2),
+                Box(4, 4, 1, 1.2, 0.5)}));
+  const std::vector<TExactPoint> expected = {
+    {1, 0},  {12, 5},   {1, 1},  {1, 4},   {0, 1},  {-1, 4}, {-1, 1}, {-12, 5},
+    {-1, 0}, {-12, -5}, {-1, -1}, {-1, -4}, {0, -1}, {1, -4}, {1, -1}, {12, -5}};
   ASSERT_EQ(d.size(), expected.size());
   for (std::size_t k = 0; k < d.size(); ++k)
-    EXPECT_EQ(std::make_pair(d[k].x, d[k].y), expected[k]) << k;
+    EXPECT_EQ(d[k], expected[k]) << k << ": " << ExactPointText(d[k]);
 }
 
 TEST(DescentProof, SteepestPerEuclideanLength)
@@ -69,8 +115,7 @@ TEST(DescentProof, SteepestPerEuclideanLength)
   const std::vector<TSite> sites = {Diamond(-5, -5, -0.75), Diamond(-5, 5, -0.25), Box(9, 0, 1)};
   const TDescentProof proof = ProveAt(sites, {0, 0});
   ASSERT_GE(proof.steepest, 0);
-  EXPECT_EQ(proof.slopes[proof.steepest].direction.x, 1);
-  EXPECT_EQ(proof.slopes[proof.steepest].direction.y, 0);
+  EXPECT_EQ(proof.slopes[proof.steepest].direction, (TExactPoint{1, 0}));
   EXPECT_EQ(proof.slopes[proof.steepest].slope, -2);
 }
 
@@ -90,55 +135,38 @@ TEST(DescentProof, RefusesAFaultyGauge)
   }
 }
 
-// The proof against brute force on random maps, at sites, at intersections of
-// construction lines and at points of the grid: every slope is the exact change of f along its
-// direction over a step short of any other kink; a falling direction leads to a smaller
-// f; at a proven minimum no point of a fine ring around it has a smaller f, and with all
-// weights positive no site nor intersection point has one.
-TEST(DescentProof, AgreesWithBruteForceOnRandomMaps)
+// The proof against brute force at every candidate of random accepted maps whose numbers
+// are tenths, and some of hundredths, as map authors type them: the candidates are
+// where the written lines cross, each slope is f's exact change along its direction,
+// the verdict is f's own, and with every weight positive exactly the smallest
+// candidates are proven minima.
+TEST(DescentProof, AgreesWithBruteForceOnMapsInTenthsAndHundredths)
 {
   std::mt19937 random(20240611);
-  const double step = 1.0 / 1024;
-  const std::vector<TPoint> ring = Ring();
-  int minima = 0, descents = 0;
-  for (int map = 0; map < 1000; ++map) {
-    const std::vector<TSite> sites = RandomSites(random);
-    std::vector<TPoint> points = {{sites[0].x, sites[0].y},
-                                  {std::uniform_int_distribution<int>(0, 36)(random) / 4.0, 2.25}};
-    TRational lowestVertex = ExactObjective(sites, points[0]);
-    for (const TIntersection& p : Intersections(ConstructionLines(sites))) {
-      lowestVertex = std::min(lowestVertex, ExactObjective(sites, p.point));
-      if (p.exact && points.size() < 3)
-        points.push_back(p.point);
-    }
-
-    for (const TPoint x : points) {
-      const TDescentProof proof = ProveAt(sites, x);
-      const TRational fx = ExactObjective(sites, x);
-      for (const TSlope& s : proof.slopes) {
-        const TPoint y{x.x + step * s.direction.x, x.y + step * s.direction.y};
-        ASSERT_EQ(ExactObjective(sites, y), fx + step * s.slope)
-          << "map " << map << " at (" << x.x << ", " << x.y << ") along (" << s.direction.x
-          << ", " << s.direction.y << ")";
-      }
-      SCOPED_TRACE("map " + std::to_string(map) + " at (" + std::to_string(x.x) + ", " +
-                   std::to_string(x.y) + ")");
-      if (proof.steepest >= 0) {
-        ++descents;
-        const TPoint d = proof.slopes[proof.steepest].direction;
-        EXPECT_LT(ExactObjective(sites, {x.x + step * d.x, x.y + step * d.y}), fx);
+  TProofTally tally;
+  int maps = 0, skipped = 0;
+  for (const auto [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
+    for (int made = 0; made < wanted;) {
+      const TWrittenSites written = RandomWrittenSites(random, unit);
+      const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
+      if (!accepted) {
+        ++skipped;
         continue;
       }
-      ++minima;
-      for (const TPoint r : ring) {
-        ASSERT_GE(ExactObjective(sites, {x.x + step * r.x, x.y + step * r.y}), fx);
-      }
-      if (proof.allWeightsPositive) {
-        ASSERT_LE(fx, lowestVertex);
-      }
+      const TMapAnalysis& analysis = *accepted;
+      ++made;
+      ++maps;
+      SCOPED_TRACE("map " + std::to_string(maps) + " in 1/" + std::to_string(unit));
+      const TExactProblem exact = ExactProblem(written.sites, analysis.map);
+      ASSERT_EQ(exact.candidates.size(), analysis.map.candidates.size());
+      ExpectCandidatesAreCrossings(written, exact.candidates);
+      ExpectProofsAgree(written, exact.candidates, tally);
+      if (HasFatalFailure())
+        return;
     }
   }
-  // Both verdicts must have been put to the test.
-  EXPECT_GT(minima, 100);
-  EXPECT_GT(descents, 100);
+  // Both verdicts must have been put to the test, and not only on a few maps.
+  EXPECT_GT(tally.minima, 500);
+  EXPECT_GT(tally.descents, 5000);
+  EXPECT_LT(skipped, maps);
 }

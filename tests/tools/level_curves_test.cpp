@@ -69,7 +69,7 @@ TEST_P(LevelCurvesTest, MatchPointwiseEvaluation)
   double low = INFINITY;
   for (int py = 0; py < MapAreaSize; ++py)
     for (int px = 0; px < MapAreaSize; ++px) {
-      f[py * MapAreaSize + px] = Objective(PixelCentre(px, py));
+      f[py * MapAreaSize + px] = Objective(problem, PixelCentre(px, py));
       low = std::min(low, f[py * MapAreaSize + px]);
     }
 
@@ -87,7 +87,7 @@ TEST_P(LevelCurvesTest, MatchPointwiseEvaluation)
     // f is linear along each piece, so its ends and its middle are on the level.
     for (const TLevelSegment& s : curve.segments)
       for (TPoint p : {s.a, s.b, TPoint{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2}})
-        ASSERT_NEAR(Objective(p), curve.level, 1e-9) << p.x << " " << p.y;
+        ASSERT_NEAR(Objective(problem, p), curve.level, 1e-9) << p.x << " " << p.y;
 
     std::vector<bool> mask(f.size());
     for (const TLevelSegment& s : curve.segments)

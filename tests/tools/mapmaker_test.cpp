@@ -130,7 +130,8 @@ TEST(Mapmaker, WarumPrintsTheProofWithTheLocalesSeparator)
                      "(0 / 1)      1\n"
                      "(-1 / 0)     -0,5\n"
                      "(0 / -1)     1\n"
-                     "f fällt in Richtung (-1 / 0) um 0,5 je Einheit\n");
+                     "f fällt am steilsten in Richtung d = (-1 / 0): f(X + t·d) = f(X) - 0,5·t "
+                     "für kleine t ≥ 0 (d hat die Länge 1)\n");
   EXPECT_EQ(RunMapmaker({"warum", "k", "5E-1", "0"}).out.find("(1 / 0)      0.5\n"), 22u);
 }
 
@@ -140,10 +141,12 @@ TEST(Mapmaker, WarumRefusesBadInput)
   dir.Write("maps/k.ini", "[Orte]\nAnzahl=1\nA1_gauge=2\nA1_gauge_x=1\nA1_gauge_y=1\n");
   dir.Write("maps/f.ini", "[Orte]\nAnzahl=1\nA1_gauge=3\nA1_gauge_x=1\nA1_gauge_y=1\n");
   const struct { QStringList arguments; const char* err; } cases[] = {
-    {{"warum", "k", "4.5", "0"},
-     "Der Wert „4.5“ von X ist weder eine ganze Zahl noch eine Zahl der Form 25E-1.\n"},
-    {{"warum", "k", "0", "1E400"},
-     "Der Wert „1E400“ von Y ist weder eine ganze Zahl noch eine Zahl der Form 25E-1.\n"},
+    {{"warum", "k", "4.5.1", "0"},
+     "Der Wert „4.5.1“ von X ist keine Zahl; erlaubt sind ganze Zahlen, Dezimalzahlen mit "
+     "Punkt oder Komma wie 2.25 und 2,25, die Form 225E-2 und Brüche wie 9/4.\n"},
+    {{"warum", "k", "0", "1/0"},
+     "Der Wert „1/0“ von Y ist keine Zahl; erlaubt sind ganze Zahlen, Dezimalzahlen mit "
+     "Punkt oder Komma wie 2.25 und 2,25, die Form 225E-2 und Brüche wie 9/4.\n"},
     {{"warum", "fehlt", "0", "0"}, "Datei maps/fehlt.ini kann nicht geöffnet werden.\n"},
     {{"warum", "f", "0", "0"},
      "Die Gauge-Art A1_gauge = 3 ist weder 1 (Kasten) noch 2 (Raute)\n"},
@@ -354,8 +357,18 @@ void ExpectWorksheet(const std::string& source, char separator)
 
   const std::string solution = PageWords(pdf, 2);
   EXPECT_NE(solution.find(Words(map.title)), std::string::npos) << solution;
-  for (const std::string& line : Lines(show.out))
-    EXPECT_NE(solution.find(Words(line)), std::string::npos) << line;
+  // A listing too long for the page at a readable size keeps the candidates far from the
+  // minimum as their number and value ("P17 34,00"); the header's two lines come first.
+  const std::vector<std::string> shown = Lines(show.out);
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const std::size_t bar = shown[k].find(" | ");
+    const std::string compact = bar == std::string::npos || k < 2
+                                  ? shown[k]
+                                  : "P" + std::to_string(k - 1) + " " + shown[k].substr(bar + 3);
+    EXPECT_TRUE(solution.find(Words(shown[k])) != std::string::npos ||
+                solution.find(Words(compact)) != std::string::npos)
+      << shown[k];
+  }
 
   const std::size_t minimum = show.out.find("Minimum: P");
   if (minimum == std::string::npos)

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "random_sites.h"
-#include "tools/exact_objective.h"
-#include "tools/intersections.h"
-
-using boost::multiprecision::cpp_int;
+#include "decimal_separator.h"
+#include "exact_brute_force.h"
+#include "named_case.h"
+#include "tools/map_builder.h"
+#include "tools/weight_text.h"
 
 namespace {
 
@@ -15,107 +15,21 @@ TSite Diamond(double x, double y, double w)
   return {x, y, w, GaugeDiamond, 1, 1};
 }
 
-// f at the candidates with site s's weight w, from the exact objective of the other sites
-// and of site s alone with weight 1.
-struct TCandidateLines {
-  std::vector<TRational> a, b;
-};
-
-// The same lines times a common denominator, as integers, so that a weight p/q can be
-// judged on q * A + p * B without a single fraction to reduce: exact, and fast enough for
-// a thousand weights on each of a thousand maps.
-struct TIntegerLines {
-  std::vector<cpp_int> a, b;
-};
-
-TIntegerLines IntegerLines(const TCandidateLines& lines)
-{
-  cpp_int common = 1;
-  for (const auto* values : {&lines.a, &lines.b})
-    for (const TRational& v : *values)
-      common = lcm(common, denominator(v));
-  TIntegerLines scaled;
-  for (std::size_t c = 0; c < lines.a.size(); ++c) {
-    scaled.a.push_back(numerator(TRational(lines.a[c] * common)));
-    scaled.b.push_back(numerator(TRational(lines.b[c] * common)));
-  }
-  return scaled;
-}
-
-// The index of the first lowest line at the weight p/q (q > 0), and its value q * A + p * B.
-std::pair<std::size_t, cpp_int> LowestAt(const TIntegerLines& lines, const cpp_int& p, const cpp_int& q)
-{
-  std::pair<std::size_t, cpp_int> lowest{0, q * lines.a[0] + p * lines.b[0]};
-  for (std::size_t c = 1; c < lines.a.size(); ++c) {
-    cpp_int value = q * lines.a[c] + p * lines.b[c];
-    if (value < lowest.second)
-      lowest = {c, std::move(value)};
-  }
-  return lowest;
-}
-
-TCandidateLines CandidateLines(std::vector<TSite> sites, const std::vector<TPoint>& candidates, int s)
-{
-  const TSite own = [&] { TSite o = sites[s - 1]; o.w = 1; return o; }();
-  sites[s - 1].w = 0;
-  TCandidateLines lines;
-  for (TPoint c : candidates) {
-    lines.a.push_back(ExactObjective(sites, c));
-    lines.b.push_back(ExactObjective({own}, c));
-  }
-  return lines;
-}
-
-TRational Lowest(const TCandidateLines& lines, const TRational& w)
-{
-  TRational lowest = lines.a[0] + w * lines.b[0];
-  for (std::size_t c = 1; c < lines.a.size(); ++c)
-    lowest = std::min(lowest, TRational(lines.a[c] + w * lines.b[c]));
-  return lowest;
-}
-
-const TEnvelopePiece& PieceAt(const TWeightRange& range, const TRational& w)
-{
-  for (const TEnvelopePiece& p : range.pieces)
-    if (p.toOpen || w <= p.to)
-      return p;
-  return range.pieces.back();
-}
-
-// The rate of f far out along d, sum of w_i * gauge_i(d), with site s's weight w.
-TRational Rate(const std::vector<TSite>& sites, int s, const TRational& w, TPoint d)
-{
-  TRational rate = 0;
-  for (int i = 1; i <= int(sites.size()); ++i)
-    rate += (i == s ? w : ExactValue(sites[i - 1].w)) *
-            ExactGauge(sites[i - 1], ExactValue(d.x), ExactValue(d.y));
-  return rate;
-}
-
-// The smallest rate over every direction a corner of the random maps' gauges can have.
-TRational LowestRate(const std::vector<TSite>& sites, int s, const TRational& w)
-{
-  TRational lowest = Rate(sites, s, w, Ring().front());
-  for (TPoint d : Ring())
-    lowest = std::min(lowest, Rate(sites, s, w, d));
-  return lowest;
-}
-
 } // namespace
 
 TEST(WeightRange, TwoDiamondsOnALine)
 {
-  // Candidates 0, 1 and 3 on the x axis between sites at 0 (weight w) and 4 (weight 1):
+  // Candidates 0, 1 and 4 on the x axis between sites at 0 (weight w) and 4 (weight 1):
   // f = 3 + w * 1 at 1 is never lowest alone; the envelope is 4 at 0 for w >= 1 and
   // 4w at 4 below.
   const std::vector<TSite> sites = {Diamond(0, 0, 2), Diamond(4, 0, 1)};
   const TWeightRange range = WeightRange(sites, {{0, 0}, {1, 0}, {4, 0}}, 1);
   ASSERT_EQ(range.pieces.size(), 2u);
   EXPECT_TRUE(range.pieces[0].fromOpen);
-  EXPECT_EQ(range.pieces[0].candidate, 2);
+  EXPECT_EQ(range.pieces[0].candidates, std::vector<int>{2});
   EXPECT_EQ(range.pieces[0].to, 1);
   EXPECT_EQ(range.pieces[0].b, 4);
-  EXPECT_EQ(range.pieces[1].candidate, 0);
+  EXPECT_EQ(range.pieces[1].candidates, std::vector<int>{0});
   EXPECT_EQ(range.pieces[1].from, 1);
   EXPECT_TRUE(range.pieces[1].toOpen);
   EXPECT_EQ(range.pieces[1].a, 4);
@@ -128,83 +42,112 @@ TEST(WeightRange, TwoDiamondsOnALine)
 
 TEST(WeightRange, ATieBetweenCrossingLinesStaysAtOneWeight)
 {
+  const TSeparator point('.');
   const std::vector<TSite> sites = {Diamond(0, 0, 1), Diamond(4, 0, 1)};
   const TWeightRange range = WeightRange(sites, {{0, 0}, {1, 0}, {4, 0}}, 1);
   EXPECT_FALSE(range.stayLowOpen || range.stayHighOpen);
   EXPECT_EQ(range.stayLow, 1);
   EXPECT_EQ(range.stayHigh, 1);
+  EXPECT_EQ(StayText(range), "Die minimalen Schnittpunkte bleiben minimal nur für w = 1.");
 }
 
-// The envelope against every candidate at 1000 weights across its breakpoints and at
-// the breakpoints themselves; the stay interval and the bound of an unbounded f at and
-// just beyond their ends.
-TEST(WeightRange, AgreesWithBruteForceOnRandomMaps)
+// Candidates mirrored across the line of A1 and the middle of A2 and A3 are on the same
+// line of the weight: the piece names both, in the analysis' order.
+TEST(WeightRange, APieceNamesEveryCandidateOnItsLine)
+{
+  const TSeparator point('.');
+  const std::vector<TSite> sites = {Diamond(0, 0, 1), Diamond(4, 1, 1), Diamond(4, -1, 1)};
+  const std::vector<TExactPoint> candidates = {{0, 0}, {4, -1}, {4, 1}};
+  const TWeightRange range = WeightRange(sites, candidates, 1);
+  ASSERT_EQ(range.pieces.size(), 2u);
+  EXPECT_EQ(range.pieces[0].candidates, (std::vector<int>{1, 2}));
+  EXPECT_EQ(PieceText(range.pieces[0], candidates), "w ≤ 1.6: f* = 2 + 5·w an P2 (4 / -1), P3 (4 / 1)");
+  EXPECT_EQ(PieceText(range.pieces[1], candidates), "w ≥ 1.6: f* = 10 + 0·w an P1 (0 / 0)");
+}
+
+// 0.1 + 0.2 is no 0.3 in binary doubles; as the decimals they are, the other weights
+// sum to 0.3 and the breakpoint between the sites is a tenth.
+TEST(WeightRange, TheNumbersAreTheirDecimals)
+{
+  const std::vector<TSite> sites = {Diamond(0, 0, 0.3), Diamond(0.7, 0, 0.1), Diamond(0.7, 0, 0.2)};
+  const TWeightRange range = WeightRange(sites, {{0, 0}, {TRational(7, 10), 0}}, 1);
+  EXPECT_EQ(range.sumNotPositiveFrom, TRational(-3, 10));
+  ASSERT_EQ(range.pieces.size(), 2u);
+  EXPECT_EQ(range.pieces[0].to, TRational(3, 10));
+  EXPECT_EQ(range.pieces[0].b, TRational(7, 10));
+  EXPECT_EQ(range.stayLow, TRational(3, 10));
+  EXPECT_EQ(range.stayHigh, TRational(3, 10));
+}
+
+namespace {
+
+struct TStayCase : TNamedCase {
+  TWeightRange range;
+  const char* text;
+};
+
+TWeightRange Stay(TRational low, bool lowOpen, TRational high, bool highOpen)
+{
+  TWeightRange range;
+  range.stayLow = low;
+  range.stayLowOpen = lowOpen;
+  range.stayHigh = high;
+  range.stayHighOpen = highOpen;
+  return range;
+}
+
+class WeightStayText : public testing::TestWithParam<TStayCase> {};
+
+} // namespace
+
+// An open end's number means nothing and is not shown.
+TEST_P(WeightStayText, NamesTheClosedEnds)
+{
+  const TSeparator comma(',');
+  EXPECT_EQ(StayText(GetParam().range), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  WeightRange, WeightStayText,
+  testing::Values(
+    TStayCase{{"Between"}, Stay(TRational(-3, 2), false, TRational(9, 4), false),
+              "Die minimalen Schnittpunkte bleiben minimal für -1,5 ≤ w ≤ 2,25."},
+    TStayCase{{"FromBelow"}, Stay(7, true, TRational(1, 3), false),
+              "Die minimalen Schnittpunkte bleiben minimal für w ≤ 1/3."},
+    TStayCase{{"Upwards"}, Stay(TRational(3, 10), false, 7, true),
+              "Die minimalen Schnittpunkte bleiben minimal für w ≥ 0,3."},
+    TStayCase{{"Everywhere"}, Stay(7, true, 8, true),
+              "Die minimalen Schnittpunkte bleiben minimal für jedes w."},
+    TStayCase{{"AtOneWeight"}, Stay(TRational(-1, 5), false, TRational(-1, 5), false),
+              "Die minimalen Schnittpunkte bleiben minimal nur für w = -0,2."}),
+  CaseName);
+
+// The range of every site's weight against brute force on random accepted maps in
+// tenths and some in hundredths: the envelope, the candidates each piece names, the stay
+// interval and the refused weights, exactly.
+TEST(WeightRange, AgreesWithBruteForceOnMapsInTenthsAndHundredths)
 {
   std::mt19937 random(7);
-  const TRational nudge(1, 1 << 20);
-  for (int map = 0; map < 1000; ++map) {
-    SCOPED_TRACE("map " + std::to_string(map));
-    const std::vector<TSite> sites = RandomSites(random);
-    std::vector<TPoint> candidates;
-    for (const TIntersection& p : Intersections(ConstructionLines(sites)))
-      candidates.push_back(p.point);
-    const int s = std::uniform_int_distribution<int>(1, int(sites.size()))(random);
-    const TWeightRange range = WeightRange(sites, candidates, s);
-    const TCandidateLines lines = CandidateLines(sites, candidates, s);
-
-    ASSERT_FALSE(range.pieces.empty());
-    ASSERT_TRUE(range.pieces.front().fromOpen && range.pieces.back().toOpen);
-    const TRational current = ExactValue(sites[s - 1].w);
-    TRational low = current - 1, high = current + 1;
-    for (std::size_t k = 1; k < range.pieces.size(); ++k) {
-      ASSERT_EQ(range.pieces[k].from, range.pieces[k - 1].to);
-      ASSERT_LT(range.pieces[k].b, range.pieces[k - 1].b);
-      low = std::min(low, TRational(range.pieces[k].from - 1));
-      high = std::max(high, TRational(range.pieces[k].from + 1));
-    }
-    for (const TEnvelopePiece& piece : range.pieces) {
-      // A line that only touches the envelope at a breakpoint is no piece of it.
-      if (!piece.fromOpen && !piece.toOpen) {
-        ASSERT_LT(piece.from, piece.to);
+  int maps = 0, skipped = 0;
+  for (const auto [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
+    for (int made = 0; made < wanted;) {
+      const TWrittenSites written = RandomWrittenSites(random, unit);
+      const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
+      if (!accepted) {
+        ++skipped;
+        continue;
       }
-      ASSERT_EQ(piece.a, lines.a[piece.candidate]);
-      ASSERT_EQ(piece.b, lines.b[piece.candidate]);
+      const TMapAnalysis& analysis = *accepted;
+      ++made;
+      ++maps;
+      SCOPED_TRACE("map " + std::to_string(maps) + " in 1/" + std::to_string(unit));
+      const TExactProblem exact = ExactProblem(written.sites, analysis.map);
+      for (int s = 1; s <= int(written.sites.size()); ++s) {
+        ExpectRangeAgrees(written, exact.candidates, s);
+        if (HasFatalFailure())
+          return;
+      }
     }
-    // 1000 weights from an integer below every breakpoint to one above, as k / 999.
-    const TIntegerLines scaled = IntegerLines(lines);
-    const cpp_int from = numerator(low) / denominator(low) - 1, to = numerator(high) / denominator(high) + 1;
-    for (int k = 0; k < 1000; ++k) {
-      const cpp_int p = from * 999 + (to - from) * k;
-      const TEnvelopePiece& piece = PieceAt(range, TRational(p, 999));
-      const auto [lowest, value] = LowestAt(scaled, p, 999);
-      ASSERT_EQ(999 * scaled.a[piece.candidate] + p * scaled.b[piece.candidate], value)
-        << p << "/999, lowest is candidate " << lowest;
-    }
-    for (std::size_t k = 1; k < range.pieces.size(); ++k) {
-      const TRational& w = range.pieces[k].from;
-      ASSERT_EQ(range.pieces[k].a + w * range.pieces[k].b, Lowest(lines, w)) << w;
-      ASSERT_EQ(range.pieces[k - 1].a + w * range.pieces[k - 1].b, Lowest(lines, w)) << w;
-    }
-
-    const TRational lowestNow = Lowest(lines, current);
-    const auto allStayMinimal = [&](const TRational& w) {
-      const TRational lowest = Lowest(lines, w);
-      for (std::size_t c = 0; c < candidates.size(); ++c)
-        if (lines.a[c] + current * lines.b[c] == lowestNow && lines.a[c] + w * lines.b[c] != lowest)
-          return false;
-      return true;
-    };
-    EXPECT_TRUE(allStayMinimal(current));
-    if (!range.stayLowOpen) {
-      EXPECT_TRUE(allStayMinimal(range.stayLow));
-      EXPECT_FALSE(allStayMinimal(range.stayLow - nudge));
-    }
-    if (!range.stayHighOpen) {
-      EXPECT_TRUE(allStayMinimal(range.stayHigh));
-      EXPECT_FALSE(allStayMinimal(range.stayHigh + nudge));
-    }
-    EXPECT_EQ(LowestRate(sites, s, range.unboundedBelow), 0);
-    EXPECT_LT(LowestRate(sites, s, range.unboundedBelow - nudge), 0);
-    EXPECT_LT(Rate(sites, s, range.unboundedBelow - nudge, range.unboundedDirection), 0);
   }
+  EXPECT_LT(skipped, maps);
 }
