@@ -2,6 +2,7 @@
 
 #include "model/failure.h"
 #include "model/number_text.h"
+#include "tools/descent_proof.h"
 
 namespace {
 
@@ -27,6 +28,24 @@ void VerdictLines(const TMapState& state, std::vector<TAnalysisLine>& lines)
                        PointText(state.analysis.map.candidates[j - 1]),
                      {}});
   }
+}
+
+// Where the program marks the minimum, or why it marks none.
+std::string MinimumText(const TMapState& state)
+{
+  if (!state.verdict || (state.verdict->sign == TSumSign::Positive &&
+                         state.verdict->minima.count == 0))
+    return "kein Minimum angezeigt (siehe Auswertung)";
+  if (state.verdict->sign == TSumSign::Negative)
+    return "die Summe der Gewichte ist kleiner als 0, das Minimum liegt im Unendlichen";
+  if (state.verdict->sign == TSumSign::Zero)
+    return "die Summe der Gewichte ist 0, keine Aussage über ein Minimum";
+  const TSelection& minima = state.verdict->minima;
+  std::string text = "Minimum an P" + std::to_string(minima.number[0]) + " " +
+                     PointText(state.analysis.map.candidates[minima.number[0] - 1]);
+  if (minima.count > 1)
+    text += " und " + std::to_string(minima.count - 1) + " weiteren";
+  return text;
 }
 
 } // namespace
@@ -61,6 +80,19 @@ std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::stri
                      "mapmaker build sie ablehnt.",
                      {}});
   return lines;
+}
+
+std::string MapAreaText(const TMapSource& source, const TMapState& state, int selected,
+                        const std::optional<TExactPoint>& chosen)
+{
+  const std::size_t sites = source.sites.size();
+  std::string text = sites == 0 ? "Keine Orte; ein Klick auf die Karte setzt einen Ort"
+                                : std::to_string(sites) + (sites == 1 ? " Ort, " : " Orte, ") +
+                                    MinimumText(state);
+  text += selected == 0 ? ", kein Ort gewählt" : ", gewählt: Ort A" + std::to_string(selected);
+  if (chosen)
+    text += ", Punkt X = " + ExactPointText(*chosen);
+  return text;
 }
 
 bool MayExport(const TMapState& state)

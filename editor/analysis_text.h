@@ -2,6 +2,7 @@
 // sum, the program's verdict, and every refusal and warning of mapmaker build.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct TAnalysisLine {
 };
 // exactNote is MarkedMinimaNote of the exact layer, or "" while it is not derived.
 std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote);
+
+// What a screen reader says of the map area: how many sites, where the program marks
+// the minimum or why it marks none, the selected site and the chosen point.
+std::string MapAreaText(const TMapSource& source, const TMapState& state, int selected,
+                        const std::optional<TExactPoint>& chosen);
 
 // A map is taken into a map folder, or made a worksheet, only as mapmaker build would
 // write it.

@@ -283,8 +283,12 @@ void TEditorWindow::Refresh()
 void TEditorWindow::Redraw()
 {
   const TMapState& state = document_.State();
+  std::optional<TExactPoint> chosen;
+  if (probe_)
+    chosen = probe_->exact;
   mapArea_->Show(picture_.Draw(document_.Source(), state, layers_, selected_, probeMark_),
-                 document_.Source().sites, state.analysis.map.candidates, selected_);
+                 document_.Source().sites, state.analysis.map.candidates,
+                 Text(MapAreaText(document_.Source(), state, selected_, chosen)));
 }
 
 // A candidate is proved at its exact crossing; any other point on the grid, at the

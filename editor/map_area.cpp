@@ -39,13 +39,12 @@ TMapArea::TMapArea(QWidget* parent) : QWidget(parent)
 }
 
 void TMapArea::Show(const QImage& picture, const std::vector<TSite>& sites,
-                    const std::vector<TPoint>& candidates, int selected)
+                    const std::vector<TPoint>& candidates, const QString& description)
 {
+  setAccessibleDescription(description);
   picture_ = picture;
   sites_ = sites;
   candidates_ = candidates;
-  setAccessibleDescription(selected == 0 ? QString("Kein Ort gewählt")
-                                         : QString("Gewählt: Ort A%1").arg(selected));
   update();
 }
 

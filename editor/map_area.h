@@ -16,10 +16,10 @@ class TMapArea : public QWidget {
 public:
   explicit TMapArea(QWidget* parent = nullptr);
 
-  // sites and candidates for finding the one under the mouse; selected from 1, 0 for
-  // none.
+  // sites and candidates for finding the one under the mouse; the description is what a
+  // screen reader says of the map shown.
   void Show(const QImage& picture, const std::vector<TSite>& sites,
-            const std::vector<TPoint>& candidates, int selected);
+            const std::vector<TPoint>& candidates, const QString& description);
   // In probe mode every click chooses a point, as Alt+click does otherwise.
   void SetProbing(bool probing);
 

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editor/spoken_text.h"
+
 
 namespace {
 
@@ -64,7 +66,7 @@ TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
 
 void TProofPanel::ShowNone()
 {
-  point_->setText("Kein Punkt gewählt");
+  ShowSpokenText(point_, "Kein Punkt gewählt");
   slopes_->clear();
   ShowVerdict("Ein Klick auf einen Schnittpunkt, Alt+Klick auf einen beliebigen Punkt, "
               "„Punkt prüfen“ oder ein Punkt im Feld oben wählt den Punkt X.");
@@ -83,7 +85,7 @@ void TProofPanel::TakeTyped()
 
 void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
 {
-  point_->setText(PointLine(point));
+  ShowSpokenText(point_, PointLine(point));
   // The table's head, a line per direction, and the verdict.
   const std::vector<std::string> lines = ProofText(proof);
   slopes_->clear();
@@ -101,7 +103,7 @@ void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
 
 void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
 {
-  point_->setText(PointLine(point));
+  ShowSpokenText(point_, PointLine(point));
   slopes_->clear();
   ShowVerdict(QString::fromStdString(why));
 }
@@ -109,6 +111,6 @@ void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
 // The verdict is the tree's description too, so that it is read with the slopes.
 void TProofPanel::ShowVerdict(const QString& verdict)
 {
-  verdict_->setText(verdict);
+  ShowSpokenText(verdict_, verdict);
   slopes_->setAccessibleDescription(verdict);
 }

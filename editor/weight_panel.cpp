@@ -53,6 +53,10 @@ TWeightPanel::TWeightPanel(QWidget* parent)
   connect(slider_, &QSlider::sliderPressed, this, [this] { ++sweeps_; });
   connect(slider_, &QSlider::valueChanged, this, &TWeightPanel::Moved);
   connect(slider_, &QSlider::sliderReleased, this, &TWeightPanel::SweepEnded);
+  connect(plot_, &TWeightPlot::WeightClicked, this, [this](double weight) {
+    if (site_ != 0)
+      emit WeightChosen(site_, weight, 0);
+  });
   ShowNone();
 }
 

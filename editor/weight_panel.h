@@ -34,8 +34,8 @@ public:
   void ShowSweptWeight(double weight);
 
 signals:
-  // sweep numbers the slider's drags from 1; a key or a click beside the handle is a
-  // step of its own, 0.
+  // sweep numbers the slider's drags from 1; a key, a click beside the handle or a click
+  // on the plot is a step of its own, 0.
   void WeightChosen(int site, double weight, int sweep);
   // The drag ended, and the slider may take the scale of the weight it left.
   void SweepEnded();

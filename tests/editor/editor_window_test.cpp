@@ -84,7 +84,11 @@ TEST_F(EditorTest, ArrowsMoveTheSelectedSiteOneGridStepAndDeleteRemovesIt)
 {
   OpenSites({Box(2, 2), Box(6, 6)});
   ClickAt({6, 6});
-  EXPECT_EQ(Area()->accessibleDescription(), "Gewählt: Ort A2");
+  // Two boxes of equal weight: f is smallest all along the square between them, whose
+  // corners A1 and A2 are both minimal; the press on A2 proves its point too.
+  EXPECT_EQ(Area()->accessibleDescription(),
+            "2 Orte, Minimum an P1 (2,00 / 2,00) und 1 weiteren, gewählt: Ort A2, "
+            "Punkt X = (6 / 6)");
   Key(Qt::Key_Right);
   Key(Qt::Key_Up);
   Key(Qt::Key_Up);
@@ -98,7 +102,8 @@ TEST_F(EditorTest, ArrowsMoveTheSelectedSiteOneGridStepAndDeleteRemovesIt)
 
   Key(Qt::Key_Delete);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2)}));
-  EXPECT_EQ(Area()->accessibleDescription(), "Kein Ort gewählt");
+  EXPECT_EQ(Area()->accessibleDescription(),
+            "1 Ort, Minimum an P1 (2,00 / 2,00), kein Ort gewählt, Punkt X = (6 / 6)");
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6.25, 6.5)}));
 }

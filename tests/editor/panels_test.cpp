@@ -2,6 +2,7 @@
 // by Alt+click, by a click on a candidate and in the probe mode, its proof and arrow,
 // the weight's slider swept and released as one step, and the plot of its range.
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,4 +286,26 @@ TEST_F(EditorTest, TheProbeModeShowsThatItIsOnForAsLongAsItIs)
   Action("actionProbe")->trigger();
   EXPECT_FALSE(status->isVisibleTo(&window_));
   EXPECT_EQ(panel->title(), "Warum hier?");
+}
+
+// The panels' texts reach a screen reader beside their names, and so does what the map
+// area shows.
+TEST_F(EditorTest, AScreenReaderHearsTheProofAndTheMapsState)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/abstoss.ini"));
+  const auto spoken = [this](const char* name) {
+    QAccessibleInterface* label =
+      QAccessible::queryAccessibleInterface(window_.findChild<QWidget*>(name));
+    return label->text(QAccessible::Name) + ": " + label->text(QAccessible::Description);
+  };
+  EXPECT_EQ(spoken("mapArea"), "Kartenfläche: 4 Orte, Minimum an P9 (5,00 / 8,00), kein Ort "
+                               "gewählt");
+  ClickAt({5, 8});
+  EXPECT_EQ(spoken("proofPoint"), "Gewählter Punkt: X = (5 / 8)");
+  EXPECT_EQ(spoken("proofVerdict"), "Urteil: In keiner Richtung fällt f: X ist ein lokales Minimum");
+  EXPECT_EQ(spoken("mapArea"), "Kartenfläche: 4 Orte, Minimum an P9 (5,00 / 8,00), gewählt: "
+                               "Ort A3, Punkt X = (5 / 8)");
+  OpenSites({});
+  EXPECT_EQ(spoken("mapArea"),
+            "Kartenfläche: Keine Orte; ein Klick auf die Karte setzt einen Ort, kein Ort gewählt");
 }

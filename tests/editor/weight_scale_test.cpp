@@ -56,14 +56,19 @@ TEST(WeightPlot, ShadesTheWeightsWithoutAPositiveSumAndMarksTheBreakpoint)
   plot.Show(range, {{1, 1}, {2, 3}}, 0, 4, 3);
   EXPECT_EQ(plot.Breakpoints(), std::vector<TRational>{2});
   EXPECT_EQ(plot.accessibleDescription(),
-            "Minimal: P1 (1 / 1) für w ≤ 2; P2 (2 / 3) für w ≥ 2");
+            "w von 0 bis 4, f* von 0 bis 2\n"
+            "w ≤ 2: f* = 0 + 1·w an P1 (1 / 1)\n"
+            "w ≥ 2: f* = 4 - 1·w an P2 (2 / 3)\n"
+            "Gewicht jetzt: w = 3, f* = 1");
   const QImage picture = plot.grab().toImage();
-  // 100 pixels a unit from pixel 8: the top left is shaded below w = 1, white beyond.
-  EXPECT_NE(picture.pixel(58, 20), qRgb(255, 255, 255));
-  EXPECT_EQ(picture.pixel(158, 20), qRgb(255, 255, 255));
+  const QRectF area = plot.Area();
+  // Just above the w axis, below the envelope: shaded below w = 1, white beyond.
+  const int y = int(area.bottom()) - 3;
+  EXPECT_NE(picture.pixel(int(plot.Column(0.8)), y), qRgb(255, 255, 255));
+  EXPECT_EQ(picture.pixel(int(plot.Column(1.3)), y), qRgb(255, 255, 255));
   // The current weight's dashed line at w = 3, in the colour of the chosen point.
   int dashes = 0;
-  for (int y = 8; y < 208; ++y)
-    dashes += QColor(picture.pixel(308, y)) == ProbeColour;
-  EXPECT_GT(dashes, 100);
+  for (int row = int(area.top()); row < int(area.bottom()); ++row)
+    dashes += QColor(picture.pixel(int(std::lround(plot.Column(3))), row)) == ProbeColour;
+  EXPECT_GT(dashes, area.height() / 3);
 }
