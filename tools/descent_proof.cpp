@@ -144,17 +144,6 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, const TExactPoint& x)
   return proof;
 }
 
-// Appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
-std::string ExactPointText(const TExactPoint& p)
-{
-  std::string text = "(";
-  text += RationalText(p.x);
-  text += " / ";
-  text += RationalText(p.y);
-  text += ")";
-  return text;
-}
-
 std::vector<std::string> ProofText(const TDescentProof& proof)
 {
   std::vector<std::string> directions;

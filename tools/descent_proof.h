@@ -42,6 +42,3 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, const TExactPoint& x);
 // every weight is positive), or where f falls fastest, as f(X + t·d) = f(X) - s·t, and
 // per unit of length where the direction's length is a whole number.
 std::vector<std::string> ProofText(const TDescentProof& proof);
-
-// "(x / y)" of the exact point, each a short decimal or a fraction.
-std::string ExactPointText(const TExactPoint& p);

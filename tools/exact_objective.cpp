@@ -1,6 +1,5 @@
 #include "tools/exact_objective.h"
 
-#include "tools/descent_proof.h"
 
 TRational ExactGauge(const TExactSite& site, const TRational& vx, const TRational& vy)
 {
@@ -42,7 +41,7 @@ std::string Named(const std::vector<int>& numbers, const std::vector<TExactPoint
   std::string text;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     text += k == 0 ? "" : k + 1 == numbers.size() ? " und " : ", ";
-    text += "P" + std::to_string(numbers[k]) + " " + ExactPointText(candidates[numbers[k] - 1]);
+    text += CandidateText(candidates, numbers[k] - 1);
   }
   return text;
 }

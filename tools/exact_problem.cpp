@@ -23,6 +23,26 @@ TExactPoint DecimalPoint(TPoint p)
   return {DecimalValue(p.x), DecimalValue(p.y)};
 }
 
+// Both appended piece by piece: GCC 12 warns falsely on "(" + a temporary string.
+std::string ExactPointText(const TExactPoint& p)
+{
+  std::string text = "(";
+  text += RationalText(p.x);
+  text += " / ";
+  text += RationalText(p.y);
+  text += ")";
+  return text;
+}
+
+std::string CandidateText(const std::vector<TExactPoint>& candidates, int candidate)
+{
+  std::string text = "P";
+  text += std::to_string(candidate + 1);
+  text += " ";
+  text += ExactPointText(candidates[candidate]);
+  return text;
+}
+
 std::optional<TExactPoint> ParseExactPoint(std::string_view text)
 {
   std::size_t split = text.find(" / ");

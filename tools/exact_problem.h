@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,12 @@ std::vector<TExactSite> ExactSites(const std::vector<TSite>& sites);
 
 // The point's coordinates as the decimals they are written as.
 TExactPoint DecimalPoint(TPoint p);
+
+// "(x / y)" of the exact point, each a short decimal or a fraction.
+std::string ExactPointText(const TExactPoint& p);
+
+// "P12 (4,5 / 4)": the candidate (from 0) as the analysis numbers it.
+std::string CandidateText(const std::vector<TExactPoint>& candidates, int candidate);
 
 // A point as a user types it, x and y as ParseRational takes them, split by a slash with
 // blanks around it or by a semicolon: "4,2 / 3,35", "21/5 / 67/20", "4.2; 3.35".

@@ -19,11 +19,6 @@ std::string StayText(const TWeightRange& range)
   return "Die minimalen Schnittpunkte bleiben minimal " + interval + ".";
 }
 
-std::string CandidateText(const std::vector<TExactPoint>& candidates, int candidate)
-{
-  return "P" + std::to_string(candidate + 1) + " " + ExactPointText(candidates[candidate]);
-}
-
 std::string PieceWeights(const TEnvelopePiece& piece)
 {
   if (piece.fromOpen && piece.toOpen)

@@ -12,9 +12,6 @@
 // "für w ≤ HI", "für jedes w", "nur für w = LO").
 std::string StayText(const TWeightRange& range);
 
-// "P12 (4,5 / 4)": the candidate (from 0) as the analysis numbers it.
-std::string CandidateText(const std::vector<TExactPoint>& candidates, int candidate);
-
 // The piece's weights: "w ≤ HI", "LO ≤ w ≤ HI", "w ≥ LO" or "jedes w".
 std::string PieceWeights(const TEnvelopePiece& piece);
 

@@ -145,7 +145,7 @@ TEST(DescentProof, AgreesWithBruteForceOnMapsInTenthsAndHundredths)
   std::mt19937 random(20240611);
   TProofTally tally;
   int maps = 0, skipped = 0;
-  for (const auto [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
+  for (const auto& [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
     for (int made = 0; made < wanted;) {
       const TWrittenSites written = RandomWrittenSites(random, unit);
       const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
