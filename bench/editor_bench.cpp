@@ -218,6 +218,8 @@ int main(int argc, char* argv[])
   QApplication application(argc, argv);
   LoadPictureFont();
   TEditorWindow editor;
+  // A school laptop's screen, on which the map is drawn a picture pixel a screen pixel.
+  editor.resize(1366, 768);
   editor.show();
   window = &editor;
   benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -104,14 +105,15 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   side->addWidget(analysis_, 2);
   auto* panel = new QWidget;
   panel->setLayout(side);
-  panel->setMinimumWidth(460);
+  panel->setMinimumWidth(290);
   auto* teaching = new QVBoxLayout;
   teaching->setContentsMargins(0, 0, 0, 0);
-  teaching->addWidget(proofPanel_, 1);
-  teaching->addWidget(weightPanel_, 1);
+  // The plot needs the height more than the proof, whose lines are few.
+  teaching->addWidget(proofPanel_, 2);
+  teaching->addWidget(weightPanel_, 3);
   auto* panels = new QWidget;
   panels->setLayout(teaching);
-  panels->setMinimumWidth(380);
+  panels->setMinimumWidth(350);
   auto* central = new QWidget;
   auto* row = new QHBoxLayout(central);
   row->addWidget(mapArea_, 0, Qt::AlignTop);
@@ -389,6 +391,12 @@ void TEditorWindow::Select(int site)
   table_->SelectSite(selected_);
   ShowWeight();
   Redraw();
+}
+
+void TEditorWindow::FitToScreen()
+{
+  const QRect free = screen()->availableGeometry();
+  resize(sizeHint().boundedTo(free.size()).expandedTo(minimumSizeHint()));
 }
 
 void TEditorWindow::ReplaceMap(const TMapSource& source, const QString& path, bool isSource)

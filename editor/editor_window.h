@@ -38,6 +38,10 @@ public:
   bool WorksheetTo(const QString& path);
   void MakeRandomMap(std::uint32_t seed);
 
+  // Its size for a start: what it asks for, within the screen's free area, where a small
+  // screen (a school laptop's 1366 x 768, a projector's 1280 x 720) shrinks the map.
+  void FitToScreen();
+
   const TMapSource& Source() const { return document_.Source(); }
   const TMapState& State() const { return document_.State(); }
   const TExactState& Exact() const { return document_.Exact(); }

@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
   QApplication::setFont(QFont("DejaVu Sans", 9));
 #endif
   TEditorWindow window;
+  window.FitToScreen();
   window.show();
   if (arguments.size() == 2)
     window.OpenFile(arguments[1]);

@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/map_view.h"
 
@@ -34,7 +36,11 @@ TMapArea::TMapArea(QWidget* parent) : QWidget(parent)
 {
   setObjectName("mapArea");
   setAccessibleName("Kartenfläche");
-  setFixedSize(MapAreaSize, MapAreaSize);
+  // One picture pixel a screen pixel where the window has room, smaller where it has not:
+  // the press is taken back to the picture's pixel, so a point means the same at any size.
+  setMinimumSize(MapAreaSize / 2, MapAreaSize / 2);
+  setMaximumSize(MapAreaSize, MapAreaSize);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -86,17 +92,39 @@ void TMapArea::SetProbing(bool probing)
   setCursor(probing ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
+QSize TMapArea::sizeHint() const
+{
+  return {MapAreaSize, MapAreaSize};
+}
+
+double TMapArea::Scale() const
+{
+  return std::min(1.0, std::min(width(), height()) / double(MapAreaSize));
+}
+
+QPoint TMapArea::PicturePixel(QPointF at) const
+{
+  const double scale = Scale();
+  return {int(std::floor(at.x() / scale)), int(std::floor(at.y() / scale))};
+}
+
 void TMapArea::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  const double scale = Scale();
+  if (scale == 1) {
+    painter.drawImage(0, 0, picture_);
+    return;
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(0, 0, MapAreaSize * scale, MapAreaSize * scale), picture_);
 }
 
 void TMapArea::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() != Qt::LeftButton)
     return;
-  const QPoint pixel = event->position().toPoint();
+  const QPoint pixel = PicturePixel(event->position());
   if (probing_ || (event->modifiers() & Qt::AltModifier)) {
     emit PointChosen(PointAt(pixel));
     return;
@@ -122,7 +150,7 @@ void TMapArea::mousePressEvent(QMouseEvent* event)
 void TMapArea::mouseMoveEvent(QMouseEvent* event)
 {
   if (dragged_ != 0 && (event->buttons() & Qt::LeftButton))
-    emit SiteDragged(dragged_, MapPoint(event->position().toPoint()));
+    emit SiteDragged(dragged_, MapPoint(PicturePixel(event->position())));
 }
 
 void TMapArea::mouseReleaseEvent(QMouseEvent* event)
@@ -147,7 +175,7 @@ void TMapArea::keyPressEvent(QKeyEvent* event)
 
 void TMapArea::contextMenuEvent(QContextMenuEvent* event)
 {
-  const int site = SiteAt(event->pos());
+  const int site = SiteAt(PicturePixel(event->pos()));
   if (site == 0)
     return;
   emit SitePressed(site);

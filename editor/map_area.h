@@ -26,6 +26,12 @@ public:
   // A site is being dragged.
   bool Dragging() const { return dragged_ != 0; }
 
+  QSize sizeHint() const override;
+  // Screen pixels a picture pixel: 1 where the area has room for the picture, else less.
+  double Scale() const;
+  // The picture's pixel under a point of the area.
+  QPoint PicturePixel(QPointF at) const;
+
   // The site whose disc is under the pixel, the nearest one, or 0.
   int SiteAt(QPoint pixel) const;
   // The point chosen by a click on the pixel: the candidate whose dot is under it, the

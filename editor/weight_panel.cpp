@@ -46,10 +46,9 @@ TWeightPanel::TWeightPanel(QWidget* parent)
   column->addWidget(stay_);
   column->addWidget(plot_, 1);
   column->addWidget(shades_);
-  auto* row = new QHBoxLayout;
-  row->addWidget(slider_, 1);
-  row->addWidget(value_);
-  column->addLayout(row);
+  // On a row of their own, so that the slider's pixel a position fits a narrow screen.
+  column->addWidget(value_);
+  column->addWidget(slider_);
   connect(slider_, &QSlider::sliderPressed, this, [this] { ++sweeps_; });
   connect(slider_, &QSlider::valueChanged, this, &TWeightPanel::Moved);
   connect(slider_, &QSlider::sliderReleased, this, &TWeightPanel::SweepEnded);
@@ -67,7 +66,7 @@ void TWeightPanel::ShowNone()
   setAccessibleName("Gewicht");
   slider_->setAccessibleName("Gewicht");
   stay_->setText("Kein Ort gewählt");
-  shades_->clear();
+  ShowShades({});
   value_->clear();
   plot_->ShowNone();
   slider_->setEnabled(false);
@@ -83,7 +82,9 @@ void TWeightPanel::Show(int site, double weight, const TWeightRange& range,
     shown.push_back(range.pieces[i].from.convert_to<double>());
   ShowSite(site, weight, shown);
   stay_->setText(Text(StayText(range)));
-  shades_->setText(ShadesText(range));
+  // The legend leaves the plot its room; the regions' whole texts are a hover and a
+  // screen reader away.
+  ShowShades(range);
   plot_->Show(range, candidates, FirstWeight(scale_), LastWeight(scale_), weight);
 }
 
@@ -91,8 +92,17 @@ void TWeightPanel::ShowWithout(int site, double weight, const std::string& why)
 {
   ShowSite(site, weight, {weight});
   stay_->setText(Text(why));
-  shades_->clear();
+  ShowShades({});
   plot_->ShowNone();
+}
+
+// The legend leaves the plot its room; the regions' whole texts are a hover and a screen
+// reader away.
+void TWeightPanel::ShowShades(const std::optional<TWeightRange>& range)
+{
+  shades_->setText(range ? Text(RefusedWeightsLegend(*range)) : QString());
+  shades_->setToolTip(range ? ShadesText(*range) : QString());
+  shades_->setAccessibleDescription(range ? ShadesText(*range) : QString());
 }
 
 bool TWeightPanel::Sweeping() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <optional>
 #include <string>
 
 #include "editor/weight_scale.h"
@@ -42,6 +43,7 @@ signals:
 
 private:
   void ShowSite(int site, double weight, const std::vector<double>& shown);
+  void ShowShades(const std::optional<TWeightRange>& range);
   void Moved(int position);
 
   TWeightPlot* plot_;

@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/screenshot.sh -C build/run -t data -s "choose ComboBox1 kasten; press Image0 330 330" \
   docs/window.png build/vadoredizavoz
-bash scripts/screenshot.sh docs/editor.png build/kartenwerkstatt data/maps/gross.ini
-bash scripts/screenshot.sh -s "press mapArea 300 480" docs/warum-hier.png build/kartenwerkstatt \
-  data/maps/gross.ini
-bash scripts/screenshot.sh -s "press mapArea 330 360; press mapArea 360 300" docs/gewicht.png \
+# The editor as on a school laptop's screen of 1366 x 768.
+bash scripts/screenshot.sh -s "size 1366 768" docs/editor.png build/kartenwerkstatt data/maps/gross.ini
+bash scripts/screenshot.sh -s "size 1366 768; press mapArea 300 480" docs/warum-hier.png \
   build/kartenwerkstatt data/maps/gross.ini
+bash scripts/screenshot.sh -s "size 1366 768; press mapArea 330 360; press mapArea 360 300" \
+  docs/gewicht.png build/kartenwerkstatt data/maps/gross.ini

@@ -40,6 +40,13 @@ std::string PieceText(const TEnvelopePiece& piece, const std::vector<TExactPoint
   return text;
 }
 
+std::string RefusedWeightsLegend(const TWeightRange& range)
+{
+  return "Grau: w ≤ " + RationalText(range.sumNotPositiveFrom) +
+         ", Summe der Gewichte nicht positiv · Rot: w < " + RationalText(range.unboundedBelow) +
+         ", f ohne untere Schranke";
+}
+
 // The weight sum is zero at the region's edge and negative below it, so the program's
 // message for either is no message about the whole region.
 std::vector<std::string> RefusedWeightsLines(const TWeightRange& range)

@@ -21,3 +21,6 @@ std::string PieceText(const TEnvelopePiece& piece, const std::vector<TExactPoint
 // The two regions below the plot: where the weight sum is not positive, which the
 // program refuses (grey), and where f has no lower bound, which the map tool refuses (red).
 std::vector<std::string> RefusedWeightsLines(const TWeightRange& range);
+// The same as a legend of one line: "Grau: w ≤ -26,5, Summe der Gewichte nicht positiv ·
+// Rot: w < -25,5, f ohne untere Schranke".
+std::string RefusedWeightsLegend(const TWeightRange& range);

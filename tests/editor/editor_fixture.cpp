@@ -33,6 +33,8 @@ QPoint Pixel(TPoint p)
 
 EditorTest::EditorTest()
 {
+  // A school laptop's screen, where the map is shown a picture pixel a screen pixel.
+  window_.resize(1366, 768);
   window_.show();
   window_.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));

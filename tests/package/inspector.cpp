@@ -5,7 +5,8 @@
 // - with VADO_SCREENSHOT naming a PNG file, it does the steps of VADO_STEPS on the window
 //   as a user would, saves the window as that picture and quits. Steps are separated by
 //   ";": "choose CONTROL TEXT" picks an entry from a combo box's list, "press CONTROL X Y"
-//   presses the mouse at pixel (X, Y) of a control; controls by their objectName.
+//   presses the mouse at pixel (X, Y) of a control, "size W H" gives the window that size;
+//   controls by their objectName.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,10 @@ bool Step(QWidget* window, const QString& step)
   const QStringList words = step.split(' ', Qt::SkipEmptyParts);
   if (words.isEmpty())
     return true;
+  if (words[0] == "size" && words.size() == 3) {
+    window->resize(words[1].toInt(), words[2].toInt());
+    return true;
+  }
   auto* control = words.size() > 1 ? window->findChild<QWidget*>(words[1]) : nullptr;
   if (control == nullptr)
     return Fail("kein Bedienelement in „" + step + "“");
