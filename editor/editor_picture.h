@@ -35,7 +35,7 @@ struct TEditorLayers {
 class TEditorPicture {
 public:
   // selected numbers the site from 1; 0 for none. The markers are drawn at the
-  // candidates in the problem store, where AnalyseAndEvaluate put them.
+  // candidates of the state's problem, as the program evaluated them.
   QImage Draw(const TMapSource& source, const TMapState& state, const TEditorLayers& layers,
               int selected, const std::optional<TProbeMark>& probe);
 

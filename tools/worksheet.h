@@ -41,7 +41,7 @@ std::string DateText(const QDate& date);
 QDate TypedDate(std::string_view text);
 
 // The PDF of the source's worksheet. The map is built from the sites as mapmaker build
-// builds it (LoadSites, BuildMap, in the problem store) and evaluated as the program
+// builds it (ProblemOf, BuildMap) and evaluated as the program
 // evaluates the built map; raises the first refusal of a map that cannot be built, a
 // missing title's among them (the map's, and a task title of blanks only), and the
 // objective's failures. Needs a QGuiApplication and the fonts of LoadPictureFont.
