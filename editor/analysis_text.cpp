@@ -3,6 +3,7 @@
 #include "model/failure.h"
 #include "model/number_text.h"
 #include "tools/descent_proof.h"
+#include "tools/show_map.h"
 
 namespace {
 
@@ -53,12 +54,17 @@ std::string MinimumText(const TMapState& state)
 std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote)
 {
   const TMapAnalysis& analysis = state.analysis;
-  std::vector<TAnalysisLine> lines{{"Schnittpunkte: " +
-                                      std::to_string(analysis.map.candidates.size()) +
-                                      " von höchstens " + std::to_string(MaxSlots),
-                                    {}}};
-  if (state.verdict)
-    VerdictLines(state, lines);
+  std::vector<TAnalysisLine> lines;
+  // Without sites the program's verdict on a sum of 0 would only puzzle.
+  if (state.problem.siteCount == 0)
+    lines.push_back({"Noch keine Orte: ein Klick auf die Karte setzt einen Ort.", {}});
+  else {
+    lines.push_back({"Schnittpunkte: " + std::to_string(analysis.map.candidates.size()) +
+                       " von höchstens " + std::to_string(MaxSlots),
+                     {}});
+    if (state.verdict)
+      VerdictLines(state, lines);
+  }
   if (!exactNote.empty())
     lines.push_back({exactNote, {}});
   for (const std::string& refusal : analysis.refusals)
@@ -79,6 +85,18 @@ std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::stri
     lines.push_back({"Die Karte kann nicht in einen Kartenordner übernommen werden, solange "
                      "mapmaker build sie ablehnt.",
                      {}});
+  return lines;
+}
+
+std::vector<std::string> ListingLines(const TMapState& state)
+{
+  if (!state.verdict)
+    return {};
+  std::vector<std::string> lines(std::begin(ListHeader), std::end(ListHeader));
+  for (int j = 1; j <= state.problem.candidateCount; ++j)
+    lines.push_back(CandidateLine(state.problem, j));
+  for (const std::string& line : VerdictLines(state.problem, *state.verdict))
+    lines.push_back(line);
   return lines;
 }
 

@@ -19,6 +19,10 @@ struct TAnalysisLine {
 // exactNote is MarkedMinimaNote of the exact layer, or "" while it is not derived.
 std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote);
 
+// The listing as mapmaker show prints it for the map built from the state's source: the
+// program's header and a line per candidate, then VerdictLines. Empty without a verdict.
+std::vector<std::string> ListingLines(const TMapState& state);
+
 // What a screen reader says of the map area: how many sites, where the program marks
 // the minimum or why it marks none, the selected site and the chosen point.
 std::string MapAreaText(const TMapSource& source, const TMapState& state, int selected,

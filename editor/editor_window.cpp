@@ -2,19 +2,21 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,9 +32,11 @@
 #include "editor/map_files.h"
 #include "editor/program_start.h"
 #include "editor/proof_panel.h"
-#include "editor/random_map.h"
+#include "editor/random_dialog.h"
 #include "editor/sites_table.h"
 #include "editor/weight_panel.h"
+#include "editor/worksheet_dialog.h"
+#include "editor/weight_plot.h"
 #include "model/failure.h"
 #include "tools/descent_proof.h"
 #include "tools/weight_range.h"
@@ -53,6 +57,27 @@ QString Text(const std::string& utf8)
 {
   return QString::fromStdString(utf8);
 }
+
+// A tree view asks its rows' heights without their width, so a wrapped text would be cut
+// to one line: each row is measured at the width its column gives it.
+class TWrappedRows : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+  {
+    const auto* tree = qobject_cast<const QTreeView*>(option.widget);
+    if (!tree)
+      return QStyledItemDelegate::sizeHint(option, index);
+    int depth = tree->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+      ++depth;
+    QStyleOptionViewItem wrapped(option);
+    wrapped.rect = QRect(0, 0, tree->columnWidth(index.column()) - depth * tree->indentation(),
+                         option.fontMetrics.height());
+    return QStyledItemDelegate::sizeHint(wrapped, index);
+  }
+};
 
 } // namespace
 
@@ -89,6 +114,9 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   analysis_->setHeaderHidden(true);
   analysis_->setWordWrap(true);
   analysis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  analysis_->setItemDelegate(new TWrappedRows(analysis_));
+  // A narrower or wider column wraps the lines anew.
+  connect(analysis_->header(), &QHeaderView::sectionResized, analysis_, &QTreeView::doItemsLayout);
 
   auto* titleLabel = new QLabel("&Titel:");
   titleLabel->setBuddy(title_);
@@ -206,6 +234,19 @@ void TEditorWindow::BuildMenus()
   statusBar()->addPermanentWidget(probeStatus);
   connect(probing_, &QAction::toggled, probeStatus, &QWidget::setVisible);
   edit->addAction(probing_);
+  edit->addSeparator();
+  // Pictures at the sizes shown, the map at its picture's full size.
+  QMenu* copy = edit->addMenu("&Kopieren");
+  copy->setObjectName("menuCopy");
+  copy->setAccessibleName("Kopieren");
+  add(copy, "&Karte als Bild", "actionCopyMap", {QKeySequence("Ctrl+Shift+C")},
+      &TEditorWindow::CopyMap);
+  copyPlot_ = add(copy, "&Gewichtsplot als Bild", "actionCopyPlot", {}, &TEditorWindow::CopyPlot);
+  copyProof_ = add(copy, "&Beweis als Bild", "actionCopyProof", {}, &TEditorWindow::CopyProof);
+  copyProofText_ = add(copy, "Beweis als &Text", "actionCopyProofText",
+                       {QKeySequence("Ctrl+Shift+B")}, &TEditorWindow::CopyProofText);
+  copyListing_ = add(copy, "&Liste der Schnittpunkte als Text", "actionCopyListing",
+                     {QKeySequence("Ctrl+Shift+L")}, &TEditorWindow::CopyListing);
 
   QMenu* view = menuBar()->addMenu("&Ansicht");
   view->setAccessibleName("Ansicht");
@@ -215,7 +256,7 @@ void TEditorWindow::BuildMenus()
   AddLayer(view, "&Einheitsfiguren", "layerFigures", &layers_.picture.figures);
   AddLayer(view, "&Schnittpunkte", "layerCandidates", &layers_.picture.candidates);
   AddLayer(view, "&Orte", "layerSites", &layers_.picture.sites);
-  AddLayer(view, "&Minima", "layerMinima", &layers_.minima);
+  AddLayer(view, "&Minimum", "layerMinima", &layers_.minima);
   AddLayer(view, "&Höhenlinien", "layerLevels", &layers_.levels);
   view->addSeparator();
   QMenu* grid = view->addMenu("&Raster");
@@ -274,6 +315,7 @@ void TEditorWindow::Refresh()
   }
   export_->setEnabled(MayExport(state));
   worksheet_->setEnabled(MayExport(state));
+  copyListing_->setEnabled(state.verdict.has_value());
   if (title_->text().toStdString() != document_.Source().title)
     title_->setText(Text(document_.Source().title));
   table_->SelectSite(selected_);
@@ -322,6 +364,8 @@ void TEditorWindow::ChooseTypedPoint(const TExactPoint& at)
 void TEditorWindow::ShowProof()
 {
   probeMark_.reset();
+  copyProof_->setEnabled(probe_.has_value());
+  copyProofText_->setEnabled(probe_.has_value());
   if (!probe_) {
     proofPanel_->ShowNone();
     return;
@@ -344,29 +388,25 @@ void TEditorWindow::ShowProof()
 void TEditorWindow::ShowWeight()
 {
   weightPanel_->setEnabled(!mapArea_->Dragging());
-  if (selected_ == 0) {
-    weightPanel_->ShowNone();
-    return;
-  }
   const TMapState& state = document_.State();
-  const double weight = document_.Site(selected_).w;
-  if (weightPanel_->Sweeping()) {
-    weightPanel_->ShowSweptWeight(weight);
-    return;
-  }
-  if (mapArea_->Dragging())
-    return;
-  if (!state.analysis.sitesSound)
-    weightPanel_->ShowWithout(selected_, weight, "Kein Bereich, solange Orte fehlerhaft "
-                                                 "sind (siehe Auswertung).");
+  if (selected_ == 0)
+    weightPanel_->ShowNone();
+  else if (weightPanel_->Sweeping())
+    weightPanel_->ShowSweptWeight(document_.Site(selected_).w);
+  else if (mapArea_->Dragging())
+    ;  // dimmed as it was until the drag ends
+  else if (!state.analysis.sitesSound)
+    weightPanel_->ShowWithout(selected_, document_.Site(selected_).w,
+                              "Kein Bereich, solange Orte fehlerhaft sind (siehe Auswertung).");
   else if (state.analysis.map.candidates.empty())
-    weightPanel_->ShowWithout(selected_, weight, "Kein Bereich: die Karte hat keinen "
-                                                 "Schnittpunkt im Kartenbereich.");
+    weightPanel_->ShowWithout(selected_, document_.Site(selected_).w,
+                              "Kein Bereich: die Karte hat keinen Schnittpunkt im Kartenbereich.");
   else {
     const std::vector<TExactPoint>& candidates = document_.Exact().problem.candidates;
-    weightPanel_->Show(selected_, weight,
+    weightPanel_->Show(selected_, document_.Site(selected_).w,
                        WeightRange(document_.Source().sites, candidates, selected_), candidates);
   }
+  copyPlot_->setEnabled(weightPanel_->Plot()->HasRange());
 }
 
 void TEditorWindow::SweepWeight(int site, double weight, int sweep)
@@ -586,15 +626,13 @@ bool TEditorWindow::SaveAs()
 #endif
 }
 
+// A source may have any name: the map's name, which the program's chooser limits, is
+// asked for when the map is exported. It starts as the file's name.
 bool TEditorWindow::SaveTo(const QString& path)
 {
   return CommitTyping() && Guard([&] {
-    // The file's name is the map's name when mapmaker build reads it.
-    const QString name = QFileInfo(path).completeBaseName();
-    if (const QString fault = MapNameFault(name); !fault.isEmpty())
-      throw TFailure(fault.toStdString());
     TMapSource saved = document_.Source();
-    saved.name = name.toStdString();
+    saved.name = QFileInfo(path).completeBaseName().toStdString();
     SaveSource(saved, path.toStdString());
 #ifdef Q_OS_WASM
     OfferDownload(path);
@@ -668,6 +706,9 @@ void TEditorWindow::WorksheetChosen()
   // As a saved source, the worksheet leaves the page as a download.
   WorksheetTo(QString(PageFolder) + "/" + Text(document_.Source().name) + ".pdf");
 #else
+  TWorksheetDialog ask(Text(document_.Source().title), this);
+  if (ask.exec() != QDialog::Accepted)
+    return;
   QString path = QFileDialog::getSaveFileName(this, "Arbeitsblatt speichern",
                                               Text(document_.Source().name) + ".pdf",
                                               "PDF-Dateien (*.pdf)");
@@ -675,16 +716,16 @@ void TEditorWindow::WorksheetChosen()
     return;
   if (!path.endsWith(".pdf", Qt::CaseInsensitive))
     path += ".pdf";
-  WorksheetTo(path);
+  WorksheetTo(path, ask.Options());
 #endif
 }
 
 // The worksheet is mapmaker blatt's, of the map as it is now; a map that cannot be built
 // is refused there with its first refusal.
-bool TEditorWindow::WorksheetTo(const QString& path)
+bool TEditorWindow::WorksheetTo(const QString& path, const TWorksheetOptions& options)
 {
   return CommitTyping() && Guard([&] {
-    WriteWorksheet(document_.Source(), path.toStdString());
+    WriteWorksheet(document_.Source(), path.toStdString(), options);
 #ifdef Q_OS_WASM
     OfferDownload(path);
 #endif
@@ -696,16 +737,49 @@ void TEditorWindow::RandomChosen()
 {
   if (!MayDiscardChanges())
     return;
-  bool ok = false;
-  const int seed = QInputDialog::getInt(this, "Zufallskarte", "Startwert:",
-                                        int(QRandomGenerator::global()->bounded(1000000)), 0,
-                                        std::numeric_limits<int>::max(), 1, &ok);
-  if (ok)
-    MakeRandomMap(std::uint32_t(seed));
+  TRandomDialog dialog(randomOptions_, std::uint32_t(QRandomGenerator::global()->bounded(1000000)),
+                       this);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  randomOptions_ = dialog.Options();
+  MakeRandomMap(dialog.Seed(), randomOptions_);
 }
 
-void TEditorWindow::MakeRandomMap(std::uint32_t seed)
+void TEditorWindow::MakeRandomMap(std::uint32_t seed, const TRandomOptions& options)
 {
-  ReplaceMap(RandomMap(seed), {}, false);
+  ReplaceMap(RandomMap(seed, options), {}, false);
   statusBar()->showMessage(QString("Zufallskarte mit dem Startwert %1").arg(seed));
+}
+
+void TEditorWindow::CopyMap()
+{
+  QGuiApplication::clipboard()->setImage(mapArea_->Picture());
+  statusBar()->showMessage("Die Karte ist als Bild kopiert.");
+}
+
+void TEditorWindow::CopyPlot()
+{
+  QGuiApplication::clipboard()->setPixmap(weightPanel_->Plot()->grab());
+  statusBar()->showMessage("Der Gewichtsplot ist als Bild kopiert.");
+}
+
+void TEditorWindow::CopyProof()
+{
+  QGuiApplication::clipboard()->setPixmap(proofPanel_->grab());
+  statusBar()->showMessage("Der Beweis ist als Bild kopiert.");
+}
+
+void TEditorWindow::CopyProofText()
+{
+  QGuiApplication::clipboard()->setText(proofPanel_->Lines().join('\n'));
+  statusBar()->showMessage("Der Beweis ist als Text kopiert.");
+}
+
+void TEditorWindow::CopyListing()
+{
+  QStringList lines;
+  for (const std::string& line : ListingLines(document_.State()))
+    lines << Text(line);
+  QGuiApplication::clipboard()->setText(lines.join('\n'));
+  statusBar()->showMessage("Die Liste der Schnittpunkte ist als Text kopiert.");
 }

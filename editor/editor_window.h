@@ -13,7 +13,9 @@
 #include "editor/editor_picture.h"
 #include "editor/proof_panel.h"
 #include "editor/map_document.h"
+#include "editor/random_map.h"
 #include "editor/sites_model.h"
+#include "tools/worksheet.h"
 
 class QAction;
 class QLineEdit;
@@ -35,8 +37,8 @@ public:
   bool OpenFile(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportTo(const QString& name, const QString& folder);
-  bool WorksheetTo(const QString& path);
-  void MakeRandomMap(std::uint32_t seed);
+  bool WorksheetTo(const QString& path, const TWorksheetOptions& options = {});
+  void MakeRandomMap(std::uint32_t seed, const TRandomOptions& options = {});
 
   // Its size for a start: what it asks for, within the screen's free area, where a small
   // screen (a school laptop's 1366 x 768, a projector's 1280 x 720) shrinks the map.
@@ -104,6 +106,12 @@ private:
   void RandomChosen();
   bool Export(const QString& name, const QString& folder);
   void WorksheetChosen();
+  // For slides: the pictures and texts of the map and the panels, into the clipboard.
+  void CopyMap();
+  void CopyPlot();
+  void CopyProof();
+  void CopyProofText();
+  void CopyListing();
 
   TMapDocument document_;
   TSitesModel sitesModel_;
@@ -125,4 +133,9 @@ private:
   TProofPanel* proofPanel_;
   TWeightPanel* weightPanel_;
   QAction* worksheet_ = nullptr;
+  QAction* copyPlot_ = nullptr;
+  QAction* copyProof_ = nullptr;
+  QAction* copyProofText_ = nullptr;
+  QAction* copyListing_ = nullptr;
+  TRandomOptions randomOptions_;  // the last ones chosen, offered again
 };

@@ -7,12 +7,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editor/map_export.h"
 
+// A folder's path as a whole: a long one is shortened in its middle, so that both where
+// it lies and the folder itself stay in view, and the tooltip gives it whole.
+class TPathLabel : public QLabel {
+public:
+  void SetPath(const QString& path)
+  {
+    path_ = path;
+    setToolTip(path);
+    setAccessibleDescription(path);
+    Elide();
+    updateGeometry();
+  }
+  const QString& Path() const { return path_; }
+
+  // Of one line, whatever is shown of the path at the moment.
+  QSize sizeHint() const override
+  {
+    return {std::min(fontMetrics().horizontalAdvance(path_) + Frame() + 4, 480),
+            fontMetrics().height() + Frame()};
+  }
+  QSize minimumSizeHint() const override { return {120, fontMetrics().height() + Frame()}; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override
+  {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+private:
+  int Frame() const { return 2 * (frameWidth() + margin()); }
+  void Elide() { setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, contentsRect().width())); }
+
+  QString path_;
+};
+
 TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget* parent)
-  : QDialog(parent), name_(new QLineEdit(name)), folder_(new QLineEdit(folder)),
-    fault_(new QLabel)
+  : QDialog(parent), name_(new QLineEdit(name)), folder_(new TPathLabel), fault_(new QLabel)
 {
   setObjectName("exportDialog");
   setWindowTitle("In Kartenordner übernehmen");
@@ -20,6 +56,8 @@ TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget
   name_->setAccessibleName("Kartenname");
   folder_->setObjectName("exportFolder");
   folder_->setAccessibleName("Kartenordner");
+  folder_->setFrameShape(QFrame::StyledPanel);
+  folder_->SetPath(folder);
   fault_->setObjectName("exportFault");
   fault_->setAccessibleName("Hinweis zum Kartennamen");
   fault_->setWordWrap(true);
@@ -40,9 +78,9 @@ TExportDialog::TExportDialog(const QString& name, const QString& folder, QWidget
   browse->setObjectName("exportBrowse");
   browse->setAccessibleName("Kartenordner suchen");
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Kartenordner", folder_->text());
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Kartenordner", folder_->Path());
     if (!chosen.isEmpty())
-      folder_->setText(chosen);
+      folder_->SetPath(chosen);
   });
   folderRow->addWidget(browse);
 #endif
@@ -75,7 +113,7 @@ QString TExportDialog::Name() const
 
 QString TExportDialog::Folder() const
 {
-  return folder_->text();
+  return folder_->Path();
 }
 
 void TExportDialog::CheckName()

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TPathLabel;
 
 class TExportDialog : public QDialog {
   Q_OBJECT
@@ -21,7 +22,7 @@ private:
   void CheckName();
 
   QLineEdit* name_;
-  QLineEdit* folder_;
+  TPathLabel* folder_;
   QLabel* fault_;
   QPushButton* accept_;
 };

@@ -20,6 +20,8 @@ public:
   // screen reader says of the map shown.
   void Show(const QImage& picture, const std::vector<TSite>& sites,
             const std::vector<TPoint>& candidates, const QString& description);
+  // The picture shown, at its full size.
+  const QImage& Picture() const { return picture_; }
   // In probe mode every click chooses a point, as Alt+click does otherwise.
   void SetProbing(bool probing);
 

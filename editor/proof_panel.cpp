@@ -67,6 +67,7 @@ TProofPanel::TProofPanel(QAction* probe, QWidget* parent)
 void TProofPanel::ShowNone()
 {
   ShowSpokenText(point_, "Kein Punkt gewählt");
+  lines_.clear();
   slopes_->clear();
   ShowVerdict("Ein Klick auf einen Schnittpunkt, Alt+Klick auf einen beliebigen Punkt, "
               "„Punkt prüfen“ oder ein Punkt im Feld oben wählt den Punkt X.");
@@ -88,6 +89,9 @@ void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
   ShowSpokenText(point_, PointLine(point));
   // The table's head, a line per direction, and the verdict.
   const std::vector<std::string> lines = ProofText(proof);
+  lines_ = {PointLine(point)};
+  for (const std::string& line : lines)
+    lines_ << QString::fromStdString(line);
   slopes_->clear();
   slopes_->setHeaderLabels({QString::fromStdString(lines.front())});
   for (int k = 0; k + 2 < int(lines.size()); ++k) {
@@ -104,6 +108,7 @@ void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
 void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
 {
   ShowSpokenText(point_, PointLine(point));
+  lines_ = {PointLine(point), QString::fromStdString(why)};
   slopes_->clear();
   ShowVerdict(QString::fromStdString(why));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
 #include <string>
 
 #include "tools/descent_proof.h"
@@ -32,6 +33,10 @@ public:
   // A point for which there is no proof, and why.
   void ShowWithout(const TChosenPoint& point, const std::string& why);
 
+  // The point's line, then the proof's lines as shown or why there is none; empty
+  // without a point.
+  QStringList Lines() const { return lines_; }
+
 signals:
   // A point typed into the panel.
   void PointTyped(const TExactPoint& at);
@@ -44,4 +49,5 @@ private:
   QLineEdit* typed_;
   QTreeWidget* slopes_;
   QLabel* verdict_;
+  QStringList lines_;
 };

@@ -69,6 +69,16 @@ void TWeightPanel::ShowNone()
   ShowShades({});
   value_->clear();
   plot_->ShowNone();
+  ParkSlider();
+}
+
+// A slider that sweeps nothing shows no weight: its handle rests at the start, not where
+// the last site's weight left it.
+void TWeightPanel::ParkSlider()
+{
+  setting_ = true;
+  slider_->setRange(0, 0);
+  setting_ = false;
   slider_->setEnabled(false);
 }
 
@@ -127,9 +137,12 @@ void TWeightPanel::ShowSite(int site, double weight, const std::vector<double>& 
   value_->setText("w = " + NumberText(weight));
   stay_->setEnabled(true);
   site_ = site;
-  const bool sweepable = std::abs(weight) <= MaxSweptWeight;
-  slider_->setEnabled(sweepable);
-  if (slider_->isSliderDown() || !sweepable)
+  if (std::abs(weight) > MaxSweptWeight) {
+    ParkSlider();
+    return;
+  }
+  slider_->setEnabled(true);
+  if (slider_->isSliderDown())
     return;
   std::vector<double> inside;
   for (double w : shown)

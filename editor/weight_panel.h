@@ -32,6 +32,8 @@ public:
   // swept, so then only the weight moves on it; the interval, which does, is shown
   // dimmed until the drag ends.
   bool Sweeping() const;
+
+  TWeightPlot* Plot() const { return plot_; }
   void ShowSweptWeight(double weight);
 
 signals:
@@ -44,6 +46,7 @@ signals:
 private:
   void ShowSite(int site, double weight, const std::vector<double>& shown);
   void ShowShades(const std::optional<TWeightRange>& range);
+  void ParkSlider();
   void Moved(int position);
 
   TWeightPlot* plot_;

@@ -33,6 +33,7 @@ public:
   // Another current weight on the same envelope.
   void ShowWeight(double weight);
 
+  bool HasRange() const { return range_.has_value(); }
   // The breakpoints drawn, by increasing weight.
   std::vector<TRational> Breakpoints() const;
   // Every text drawn at the plot's size: the axes' values, the breakpoints', the current

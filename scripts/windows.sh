@@ -78,7 +78,7 @@ gtest_build() {
 wine_start() {
   WINEPREFIX=$(mktemp -d /tmp/vadoredizavoz-wine-XXXXXX)
   export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WINEPREFIX/display" 2> /dev/null &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$WINEPREFIX/display" 2> /dev/null &
   xvfb_pid=$!
   trap wine_end EXIT
   local waited=0

@@ -148,6 +148,11 @@ std::vector<std::string> SiteFaults(const std::vector<TSite>& sites)
 TMapSource ReadMapSource(std::string_view path)
 {
   TMapSource source = ReadSourceDraft(path);
+  // The built files are named after the map, which the program's chooser must take.
+  const std::size_t length = Utf8Length(source.name);
+  if (length == 0 || length > MaxMapNameLength)
+    throw TFailure("Der Kartenname „" + source.name + "“ muss 1 bis " +
+                   std::to_string(MaxMapNameLength) + " Zeichen lang sein");
   RequireNoFault(TitleFault(source.title));
   return source;
 }
@@ -159,10 +164,6 @@ TMapSource ReadSourceDraft(std::string_view path)
   TMapSource source;
   const std::u8string stem = NativePath(path).stem().u8string();
   source.name.assign(stem.begin(), stem.end());
-  const std::size_t length = Utf8Length(source.name);
-  if (length == 0 || length > MaxMapNameLength)
-    throw TFailure("Der Kartenname „" + source.name + "“ muss 1 bis " +
-                   std::to_string(MaxMapNameLength) + " Zeichen lang sein");
 
   const TIniFile ini(path);
   source.title = Cp1252ToUtf8(ini.ReadString("Karte", "Titel", ""));

@@ -42,6 +42,7 @@ double LocaleFreeReal(std::string_view text, std::string_view name);
 // gauge kind is neither 1 nor 2, a gauge extent is not above 0, or the title is missing.
 TMapSource ReadMapSource(std::string_view path);
 
-// The same with every refusal but the title's, for a source still being made: the editor
-// saves one without a title as work in progress and opens it again.
+// The same with every refusal but the title's and the name's, for a source still being
+// made: the editor saves one without a title, or under any file name, as work in progress
+// and opens it again; the map's name is asked for when it is exported.
 TMapSource ReadSourceDraft(std::string_view path);

@@ -1,6 +1,8 @@
 // The analysis panel as cells are typed: each refusal of mapmaker build in its own words,
 // export disabled while one stands; a warning alone leaves export enabled.
 #include <QAction>
+#include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -121,4 +123,40 @@ TEST(RandomMap, TheSameSeedGivesTheSameAcceptedMap)
     EXPECT_TRUE(AnalyseMap(ProblemOf(map.sites)).refusals.empty());
   }
   EXPECT_NE(Values(RandomMap(1).sites), Values(RandomMap(2).sites));
+}
+
+namespace {
+
+// The row is tall enough for the whole text wrapped at its width, so nothing of it is
+// cut with "…".
+void ExpectEveryLineWhole(QTreeWidget* analysis)
+{
+  const int margin = analysis->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, analysis) + 1;
+  for (int i = 0; i < analysis->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = analysis->topLevelItem(i);
+    const QRect row = analysis->visualItemRect(item);
+    const QRect text = analysis->fontMetrics().boundingRect(
+      QRect(0, 0, row.width() - 2 * margin, 10000), Qt::TextWordWrap, item->text(0));
+    EXPECT_GE(row.height(), text.height()) << item->text(0).toStdString();
+  }
+}
+
+} // namespace
+
+TEST_F(EditorTest, AMapWithoutSitesSaysHowToAddOneAndLongLinesWrap)
+{
+  EXPECT_EQ(AnalysisText(), "Noch keine Orte: ein Klick auf die Karte setzt einen Ort.\n");
+  auto* analysis = window_.findChild<QTreeWidget*>("analysis");
+  ExpectEveryLineWhole(analysis);
+
+  // The program's verdict on a sum of 0 is longer than a line, here and on the projector.
+  OpenSites({Box(2, 2, 1.5), Box(6, 6, -1.5)});
+  const QTreeWidgetItem* verdict = analysis->topLevelItem(2);
+  ASSERT_TRUE(verdict->text(0).startsWith("Die Summe aller Gewichte ist gleich 0"));
+  ASSERT_GT(analysis->fontMetrics().horizontalAdvance(verdict->text(0)),
+            analysis->visualItemRect(verdict).width());
+  ExpectEveryLineWhole(analysis);
+  window_.resize(1280, 720);
+  QApplication::processEvents();
+  ExpectEveryLineWhole(analysis);
 }

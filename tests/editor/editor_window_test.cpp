@@ -181,6 +181,14 @@ TEST_F(EditorTest, EveryControlHasAnAccessibleName)
   }
 }
 
+// "Minima" is the program's word in its verdicts, quoted as it is; the editor's own
+// texts say "Minimum".
+TEST_F(EditorTest, TheMenusSayMinimum)
+{
+  for (const QAction* action : window_.findChildren<QAction*>())
+    EXPECT_FALSE(action->text().contains("Minima")) << action->text().toStdString();
+}
+
 TEST_F(EditorTest, EachLayerOfTheViewMenuCanBeSwitchedOff)
 {
   OpenSites({Box(2, 2), {6, 5, 2, GaugeDiamond, 1, 1}});

@@ -3,22 +3,27 @@
 // program's reader; the catalogue and name rules; the overwrite and unsaved prompts.
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QMenu>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "editor/export_dialog.h"
 #include "editor/map_export.h"
 #include "editor/program_start.h"
+#include "editor/worksheet_dialog.h"
 #include "editor_fixture.h"
 #include "mapdata/file_access.h"
 #include "mapdata/text_lines.h"
@@ -121,6 +126,44 @@ TEST_F(EditorTest, TheProgramInThatFolderOpensTheExportedMap)
   EXPECT_EQ(exported, ListingInProgram("shipped", "kasten"));
 }
 
+// A source is saved and opened under any name a teacher gives it; only the map's name
+// in a map folder is short, asked for by the export and needed by mapmaker build, which
+// names the built files after it.
+TEST_F(EditorTest, ASourceMayHaveAnyNameAndTheExportAsksForAShortOne)
+{
+  const QString file = "Übung Klasse 11.ini";
+  OpenSites({Box(2, 2), Diamond(6, 5.5)});
+  EXPECT_EQ(Answering({}, [&] { EXPECT_TRUE(window_.SaveTo(file)); }), QStringList{});
+  ASSERT_TRUE(std::filesystem::exists(NativePath(file.toStdString())));
+  ASSERT_TRUE(window_.OpenFile("karte.ini"));
+  EXPECT_EQ(Answering({}, [&] { EXPECT_TRUE(window_.OpenFile(file)); }), QStringList{});
+  EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Diamond(6, 5.5)}));
+  EXPECT_TRUE(window_.windowTitle().startsWith(file)) << window_.windowTitle().toStdString();
+  ClickAt({4, 4});
+  EXPECT_EQ(Answering({}, [&] { Key(Qt::Key_S, Qt::ControlModifier); }), QStringList{});
+  EXPECT_FALSE(window_.isWindowModified());
+
+  QString hint;
+  bool mayAccept = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Name(), "Übung Klasse 11");
+    hint = dialog->findChild<QLabel*>("exportFault")->text();
+    mayAccept = dialog->findChild<QPushButton*>("exportAccept")->isEnabled();
+    dialog->reject();
+  });
+  ASSERT_TRUE(Action("actionExport")->isEnabled()) << AnalysisText().toStdString();
+  Action("actionExport")->trigger();
+  EXPECT_TRUE(hint.startsWith("Der Kartenname „Übung Klasse 11“ hat 15 Zeichen")) << hint.toStdString();
+  EXPECT_FALSE(mayAccept);
+
+  QProcess mapmaker;
+  EXPECT_FALSE(RunToEnd(mapmaker, MAPMAKER_PATH, {"build", file, "."}));
+  EXPECT_TRUE(QString::fromUtf8(mapmaker.readAllStandardError())
+                .contains("Der Kartenname „Übung Klasse 11“ muss 1 bis 8 Zeichen lang sein"));
+}
+
 struct TNameCase : TNamedCase {
   const char* text;
   const char* fault;  // its beginning; empty for a name that is fine
@@ -208,6 +251,32 @@ INSTANTIATE_TEST_SUITE_P(
                   TPromptCase{{"CloseSaving"}, "close", "Speichern", true, true}),
   CaseName);
 
+// The folder as a whole, however long: its middle is left out where the dialog is too
+// narrow for it, and the tooltip gives it whole.
+TEST(ExportDialog, ShowsTheWholeFolderShortenedInItsMiddle)
+{
+  const QString path = "/home/lehrerin/Dokumente/Unterricht/Mathematik/Oberstufe/Schuljahr "
+                       "2024-25/Übungen für Klasse 11 b";
+  TExportDialog dialog("karte", path);
+  dialog.show();
+  QApplication::processEvents();
+  auto* folder = dialog.findChild<QLabel*>("exportFolder");
+  ASSERT_NE(folder, nullptr);
+  const QString shown = folder->text();
+  EXPECT_TRUE(shown.startsWith("/home/lehrerin/")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("Übungen für Klasse 11 b")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("…")) << shown.toStdString();
+  EXPECT_LE(folder->fontMetrics().horizontalAdvance(shown), folder->contentsRect().width());
+  EXPECT_EQ(folder->toolTip(), path);
+  EXPECT_EQ(dialog.Folder(), path);
+  EXPECT_LE(dialog.width(), 1366);
+
+  TExportDialog near("karte", "Übungen");
+  near.show();
+  QApplication::processEvents();
+  EXPECT_EQ(near.findChild<QLabel*>("exportFolder")->text(), "Übungen");
+}
+
 TEST(ExportDialog, RefusesABadNameAsItIsTyped)
 {
   TExportDialog dialog("karte", "ordner");
@@ -291,8 +360,9 @@ TEST_F(EditorTest, TheWorksheetIsTheOneMapmakerWrites)
   for (int i = 0; i < menu->childCount(); ++i)
     names << menu->child(i)->text(QAccessible::Name);
   EXPECT_TRUE(names.contains("Arbeitsblatt…")) << names.join(", ").toStdString();
+  // The sheet's options are asked first; closing that dialog writes nothing.
   EXPECT_EQ(Answering({}, [&] { Action("actionWorksheet")->trigger(); }),
-            QStringList{"Arbeitsblatt speichern"});
+            QStringList{"Arbeitsblatt"});
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 0);
 
   OpenCell(0, 6)->setText("3");
@@ -317,6 +387,43 @@ TEST_F(EditorTest, TheWorksheetProvesTheExactMinimum)
   EXPECT_NE(solution.find("Beweis am Minimum P18 (4,2 / 3,35)"), std::string::npos) << solution;
   EXPECT_NE(solution.find("X ist ein lokales Minimum"), std::string::npos) << solution;
   EXPECT_EQ(solution.find("am steilsten"), std::string::npos) << solution;
+}
+
+// The dialog before a sheet holds what it cannot be made with, and its options reach
+// the sheet: the task's own title on page 1, the map's title nowhere there.
+TEST_F(EditorTest, TheWorksheetsOptionsAreAskedAndReachTheSheet)
+{
+  ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/kasten.ini"));
+  TWorksheetDialog ask(QString::fromStdString(window_.Source().title));
+  auto* title = ask.findChild<QLineEdit*>("worksheetTitle");
+  auto* point = ask.findChild<QLineEdit*>("worksheetPoint");
+  auto* accept = ask.findChild<QPushButton*>("worksheetAccept");
+  EXPECT_EQ(title->text().toStdString(), window_.Source().title);
+  EXPECT_TRUE(accept->isEnabled());
+  const struct { const char* title; const char* point; bool accepted; } cases[] = {
+    {"", "", false},
+    {"Übung 3", "vier", false},
+    {"Übung 3", "4,2", false},
+    {"Übung 3", "21/5 / 67/20", true},
+    {"Übung 3", "", true},
+  };
+  for (const auto& c : cases) {
+    title->setText(QString::fromUtf8(c.title));
+    point->setText(QString::fromUtf8(c.point));
+    EXPECT_EQ(accept->isEnabled(), c.accepted) << c.title << " " << c.point;
+  }
+  ask.findChild<QCheckBox*>("worksheetVariant")->setChecked(true);
+  ask.findChild<QSpinBox*>("worksheetSeed")->setValue(7);
+  const TWorksheetOptions options = ask.Options();
+  EXPECT_EQ(options.title, "Übung 3");
+  EXPECT_EQ(options.variant, std::optional<std::uint32_t>(7));
+  EXPECT_FALSE(options.point);
+
+  ASSERT_TRUE(window_.WorksheetTo("blatt.pdf", options));
+  const std::string task = PageText("blatt.pdf", 1);
+  EXPECT_NE(task.find("Übung 3"), std::string::npos) << task;
+  EXPECT_EQ(task.find(window_.Source().title), std::string::npos) << task;
+  EXPECT_NE(PageText("blatt.pdf", 2).find("Variante 7"), std::string::npos);
 }
 
 // While mapmaker build refuses the map, the entry is disabled, and the step behind it

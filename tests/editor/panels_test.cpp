@@ -309,3 +309,26 @@ TEST_F(EditorTest, AScreenReaderHearsTheProofAndTheMapsState)
   EXPECT_EQ(spoken("mapArea"),
             "Kartenfläche: Keine Orte; ein Klick auf die Karte setzt einen Ort, kein Ort gewählt");
 }
+
+// A slider that sweeps nothing keeps no handle where the last site's weight left it.
+TEST_F(EditorTest, TheSliderRestsAtItsStartWhenItSweepsNothing)
+{
+  OpenSites({Diamond(2, 2), Diamond(6, 2), Diamond(6, 6, 3.7)});
+  auto* slider = window_.findChild<QSlider*>("weightSlider");
+  ClickAt({6, 6});
+  ASSERT_TRUE(slider->isEnabled());
+  ASSERT_GT(slider->value(), slider->minimum());
+
+  Key(Qt::Key_Delete);
+  EXPECT_FALSE(slider->isEnabled());
+  EXPECT_EQ(slider->value(), slider->minimum());
+  EXPECT_EQ(slider->minimum(), slider->maximum());
+
+  // Beyond the weights a slider sweeps.
+  ClickAt({6, 2});
+  ASSERT_GT(slider->value(), slider->minimum());
+  TypeIntoCell(1, 6, "2E9");
+  EXPECT_FALSE(slider->isEnabled());
+  EXPECT_EQ(slider->value(), slider->minimum());
+  EXPECT_EQ(slider->minimum(), slider->maximum());
+}

@@ -1,7 +1,9 @@
 // The plot of f* as a user reads it off and uses it: the values of its axes, every
 // piece's candidates named, the mouse's reading of w and f*(w), a click that chooses the
 // weight as one step to undo, and the same content for a screen reader.
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,15 @@ bool Dark(QRgb pixel)
   return qGray(pixel) < 128;
 }
 
+// The move sent to the plot at once: QTest moves the system's cursor on Windows, and the
+// move it makes arrives only with a later turn of the event loop.
+void HoverAt(QWidget& widget, QPoint at)
+{
+  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
+}
+
 class WeightPlotTest : public testing::Test {
 protected:
   WeightPlotTest()
@@ -66,14 +77,14 @@ TEST_F(WeightPlotTest, TheMouseReadsOffWAsAShortDecimalAndFStarExactly)
   };
   for (const auto& c : cases) {
     // A pixel beside the weight's column reads the same short decimal.
-    QTest::mouseMove(&plot_, Inside(plot_, c.at) + QPoint(1, 0));
+    HoverAt(plot_, Inside(plot_, c.at) + QPoint(1, 0));
     EXPECT_EQ(plot_.HoverText(), QString::fromUtf8(c.reading)) << c.at;
   }
   const std::vector<TPlotText> texts = plot_.Texts();
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                           [](const TPlotText& t) { return t.text == "w = 3: f* = 1"; }));
   // Off the plot's frame, over the axis' values, there is nothing to read off.
-  QTest::mouseMove(&plot_, QPoint(int(plot_.Column(2)), int(plot_.Area().bottom()) + 8));
+  HoverAt(plot_, QPoint(int(plot_.Column(2)), int(plot_.Area().bottom()) + 8));
   EXPECT_EQ(plot_.HoverText(), "");
 }
 

@@ -362,9 +362,14 @@ void ExpectWorksheet(const std::string& source, char separator)
   const std::vector<std::string> shown = Lines(show.out);
   for (std::size_t k = 0; k < shown.size(); ++k) {
     const std::size_t bar = shown[k].find(" | ");
-    const std::string compact = bar == std::string::npos || k < 2
-                                  ? shown[k]
-                                  : "P" + std::to_string(k - 1) + " " + shown[k].substr(bar + 3);
+    // Appended piece by piece: GCC 12 warns falsely on "P" + a temporary string.
+    std::string compact = shown[k];
+    if (bar != std::string::npos && k >= 2) {
+      compact = "P";
+      compact += std::to_string(k - 1);
+      compact += ' ';
+      compact += shown[k].substr(bar + 3);
+    }
     EXPECT_TRUE(solution.find(Words(shown[k])) != std::string::npos ||
                 solution.find(Words(compact)) != std::string::npos)
       << shown[k];

@@ -237,7 +237,7 @@ TEST(Worksheet, ProvesAlsoAtTheTeachersPoint)
   EXPECT_NE(solution.find(" Beweis am Minimum P"), std::string::npos) << solution;
   EXPECT_NE(solution.find(" Beweis an X = (2,5 / 0,5) "), std::string::npos) << solution;
   for (const QString& line : QString::fromStdString(why.out).split('\n', Qt::SkipEmptyParts))
-    EXPECT_NE(solution.find(" " + line.simplified().toStdString() + " "), std::string::npos)
+    EXPECT_NE(solution.find((" " + line.simplified() + " ").toStdString()), std::string::npos)
       << line.toStdString();
 }
 
