@@ -264,7 +264,8 @@ TEST(ExportDialog, ShowsTheWholeFolderShortenedInItsMiddle)
   ASSERT_NE(folder, nullptr);
   const QString shown = folder->text();
   EXPECT_TRUE(shown.startsWith("/home/lehrerin/")) << shown.toStdString();
-  EXPECT_TRUE(shown.endsWith("Übungen für Klasse 11 b")) << shown.toStdString();
+  // How much of each end fits depends on the font; an end cut off would lose "11 b".
+  EXPECT_TRUE(shown.endsWith("11 b")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("…")) << shown.toStdString();
   EXPECT_LE(folder->fontMetrics().horizontalAdvance(shown), folder->contentsRect().width());
   EXPECT_EQ(folder->toolTip(), path);
