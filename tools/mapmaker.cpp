@@ -24,6 +24,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -181,12 +182,33 @@ void UseUtf8Console()
 #endif
 }
 
+// The words after the program's name, in UTF-8 as the paths are taken. A Windows
+// program's argv is in the ANSI code page, which cannot hold every file name
+// ("Übung Klasse 11.ini" is mangled where it is not Windows-1252), so there they are
+// taken from the wide command line.
+std::vector<std::string> Words(int argc, char* argv[])
+{
+#ifdef Q_OS_WIN
+  (void)argc;
+  (void)argv;
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> words;
+  for (int i = 1; i < count; ++i)
+    words.push_back(QString::fromWCharArray(wide[i]).toStdString());
+  LocalFree(wide);
+  return words;
+#else
+  return {argv + 1, argv + argc};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
   UseUtf8Console();
-  const std::vector<std::string> words(argv + 1, argv + argc);
+  const std::vector<std::string> words = Words(argc, argv);
   const std::string verb = words.empty() ? "" : words[0];
   const std::vector<std::string> args(words.empty() ? words.end() : words.begin() + 1,
                                       words.end());
