@@ -297,6 +297,6 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   await click(page, 877, 379);
   await settledPicture(page, 1530, 720);
   await click(page, 760, 468);
-  assert.equal(await copiedLine(page), 'Schnittpunkte: 0 von höchstens 255');
+  assert.equal(await copiedLine(page), 'Noch keine Orte: ein Klick auf die Karte setzt einen Ort.');
   await context.close();
 });
