@@ -61,13 +61,20 @@ async function click(page, x, y) {
 }
 
 // The text of the box at that point of the window, as a user copies it.
+// The click gives the box the keyboard only on a later turn of the page's loop, later
+// still on a busy machine, and keys pressed before it are lost: tried again then.
 async function copiedText(page, x, y) {
-  await page.evaluate(() => navigator.clipboard.writeText(''));
-  await click(page, x, y);
-  await page.keyboard.press('Control+A');
-  await page.keyboard.press('Control+C');
-  await page.waitForTimeout(200);
-  return page.evaluate(() => navigator.clipboard.readText());
+  for (let attempt = 1; ; ++attempt) {
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await click(page, x, y);
+    await page.waitForTimeout(100 * attempt);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+C');
+    await page.waitForTimeout(200);
+    const text = await page.evaluate(() => navigator.clipboard.readText());
+    if (text !== '' || attempt === 5)
+      return text;
+  }
 }
 
 // The current line of the list that has the keyboard, as a user copies a line of a list.
