@@ -142,29 +142,14 @@ TEST(DescentProof, RefusesAFaultyGauge)
 // candidates are proven minima.
 TEST(DescentProof, AgreesWithBruteForceOnMapsInTenthsAndHundredths)
 {
-  std::mt19937 random(20240611);
   TProofTally tally;
-  int maps = 0, skipped = 0;
-  for (const auto& [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
-    for (int made = 0; made < wanted;) {
-      const TWrittenSites written = RandomWrittenSites(random, unit);
-      const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
-      if (!accepted) {
-        ++skipped;
-        continue;
-      }
-      const TMapAnalysis& analysis = *accepted;
-      ++made;
-      ++maps;
-      SCOPED_TRACE("map " + std::to_string(maps) + " in 1/" + std::to_string(unit));
-      const TExactProblem exact = ExactProblem(written.sites, analysis.map);
+  const auto [skipped, maps] =
+    OnRandomMaps(20240611, [&tally](const TWrittenSites& written, const TMapAnalysis& analysis,
+                                    const TExactProblem& exact) {
       ASSERT_EQ(exact.candidates.size(), analysis.map.candidates.size());
       ExpectCandidatesAreCrossings(written, exact.candidates);
       ExpectProofsAgree(written, exact.candidates, tally);
-      if (HasFatalFailure())
-        return;
-    }
-  }
+    });
   // Both verdicts must have been put to the test, and not only on a few maps.
   EXPECT_GT(tally.minima, 500);
   EXPECT_GT(tally.descents, 5000);

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/descent_proof.h"
@@ -81,6 +83,33 @@ inline std::optional<TMapAnalysis> MapWithMinimum(const TWrittenSites& written)
 }
 
 // A line along which f may have a kink.
+// Runs the check on 1000 random maps in tenths and 200 in hundredths that have a
+// minimum, with the map's exact problem, until the check fails fatally; returns how many
+// drawn maps were skipped and how many were checked.
+template <class TCheck>
+std::pair<int, int> OnRandomMaps(std::uint32_t seed, TCheck check)
+{
+  std::mt19937 random(seed);
+  int maps = 0, skipped = 0;
+  for (const auto& [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
+    for (int made = 0; made < wanted;) {
+      const TWrittenSites written = RandomWrittenSites(random, unit);
+      const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
+      if (!accepted) {
+        ++skipped;
+        continue;
+      }
+      ++made;
+      ++maps;
+      SCOPED_TRACE("map " + std::to_string(maps) + " in 1/" + std::to_string(unit));
+      check(written, *accepted, ExactProblem(written.sites, accepted->map));
+      if (testing::Test::HasFatalFailure())
+        return {skipped, maps};
+    }
+  }
+  return {skipped, maps};
+}
+
 struct TKinkLine {
   TExactPoint through, direction;
 };

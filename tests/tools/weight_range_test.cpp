@@ -127,27 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
 // interval and the refused weights, exactly.
 TEST(WeightRange, AgreesWithBruteForceOnMapsInTenthsAndHundredths)
 {
-  std::mt19937 random(7);
-  int maps = 0, skipped = 0;
-  for (const auto& [unit, wanted] : {std::pair{10, 1000}, std::pair{100, 200}}) {
-    for (int made = 0; made < wanted;) {
-      const TWrittenSites written = RandomWrittenSites(random, unit);
-      const std::optional<TMapAnalysis> accepted = MapWithMinimum(written);
-      if (!accepted) {
-        ++skipped;
-        continue;
-      }
-      const TMapAnalysis& analysis = *accepted;
-      ++made;
-      ++maps;
-      SCOPED_TRACE("map " + std::to_string(maps) + " in 1/" + std::to_string(unit));
-      const TExactProblem exact = ExactProblem(written.sites, analysis.map);
-      for (int s = 1; s <= int(written.sites.size()); ++s) {
+  const auto [skipped, maps] =
+    OnRandomMaps(7, [](const TWrittenSites& written, const TMapAnalysis&,
+                       const TExactProblem& exact) {
+      for (int s = 1; s <= int(written.sites.size()) && !testing::Test::HasFatalFailure(); ++s)
         ExpectRangeAgrees(written, exact.candidates, s);
-        if (HasFatalFailure())
-          return;
-      }
-    }
-  }
+    });
   EXPECT_LT(skipped, maps);
 }
