@@ -16,10 +16,18 @@
 // The longest name the program's map chooser lets the user type.
 inline constexpr std::size_t MaxMapNameLength = 8;
 
+// A forbidden region ("Sperrgebiet"): a simple polygon, its corners in order, the last
+// joined to the first. The new facility may not stand inside it; travel through it is
+// not hindered, so the objective is the same.
+struct TRegion {
+  std::vector<TPoint> corners;
+};
+
 struct TMapSource {
   std::string name;
   std::string title;  // UTF-8
   std::vector<TSite> sites;
+  std::vector<TRegion> regions;  // none for the unrestricted problem
 };
 
 // The refusals of a site that the reader and the map's analysis share: the text of the
