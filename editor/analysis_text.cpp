@@ -1,5 +1,6 @@
 #include "editor/analysis_text.h"
 
+#include "editor/regions_model.h"
 #include "model/failure.h"
 #include "model/number_text.h"
 #include "tools/descent_proof.h"
@@ -101,13 +102,27 @@ std::vector<std::string> ListingLines(const TMapState& state)
 }
 
 std::string MapAreaText(const TMapSource& source, const TMapState& state, int selected,
+                        int selectedRegion, const std::vector<TPoint>& draft,
                         const std::optional<TExactPoint>& chosen)
 {
   const std::size_t sites = source.sites.size();
+  const std::size_t regions = source.regions.size();
   std::string text = sites == 0 ? "Keine Orte; ein Klick auf die Karte setzt einen Ort"
-                                : std::to_string(sites) + (sites == 1 ? " Ort, " : " Orte, ") +
-                                    MinimumText(state);
-  text += selected == 0 ? ", kein Ort gewählt" : ", gewählt: Ort A" + std::to_string(selected);
+                                : std::to_string(sites) + (sites == 1 ? " Ort" : " Orte");
+  if (regions > 0)
+    text += ", " + std::to_string(regions) + (regions == 1 ? " Sperrgebiet" : " Sperrgebiete");
+  if (sites > 0)
+    text += ", " + MinimumText(state);
+  if (selectedRegion != 0) {
+    const TRegion& region = source.regions[selectedRegion - 1];
+    text += ", gewählt: Sperrgebiet " + std::to_string(selectedRegion) + " mit " +
+            std::to_string(region.corners.size()) + " Ecken " +
+            CornersText(region).toStdString();
+  } else
+    text += selected == 0 ? ", kein Ort gewählt" : ", gewählt: Ort A" + std::to_string(selected);
+  if (!draft.empty())
+    text += ", neues Sperrgebiet mit " + std::to_string(draft.size()) +
+            (draft.size() == 1 ? " Ecke " : " Ecken ") + CornersText({draft}).toStdString();
   if (chosen)
     text += ", Punkt X = " + ExactPointText(*chosen);
   return text;

@@ -23,9 +23,12 @@ std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::stri
 // program's header and a line per candidate, then VerdictLines. Empty without a verdict.
 std::vector<std::string> ListingLines(const TMapState& state);
 
-// What a screen reader says of the map area: how many sites, where the program marks
-// the minimum or why it marks none, the selected site and the chosen point.
+// What a screen reader says of the map area: how many sites and forbidden regions, where
+// the program marks the minimum or why it marks none, the selected site or region (each
+// from 1, 0 for none) with the region's corners, the corners of the region being drawn,
+// and the chosen point.
 std::string MapAreaText(const TMapSource& source, const TMapState& state, int selected,
+                        int selectedRegion, const std::vector<TPoint>& draft,
                         const std::optional<TExactPoint>& chosen);
 
 // A map is taken into a map folder, or made a worksheet, only as mapmaker build would

@@ -151,3 +151,73 @@ void TChangeTitle::redo()
 {
   document_->SetTitle(after_);
 }
+
+TAddRegion::TAddRegion(TMapDocument* document, TRegion region)
+  : QUndoCommand("Sperrgebiet hinzufügen"), document_(document), region_(std::move(region))
+{
+}
+
+void TAddRegion::undo()
+{
+  document_->RemoveRegion(document_->Regions());
+}
+
+void TAddRegion::redo()
+{
+  document_->InsertRegion(document_->Regions() + 1, region_);
+}
+
+TMoveCorner::TMoveCorner(TMapDocument* document, int region, int corner, TPoint to,
+                         int gesture)
+  : QUndoCommand("Ecke verschieben"), document_(document), region_(region), corner_(corner),
+    from_(document->Region(region).corners[corner]), to_(to), gesture_(gesture)
+{
+}
+
+void TMoveCorner::undo()
+{
+  MoveTo(from_);
+}
+
+void TMoveCorner::redo()
+{
+  MoveTo(to_);
+}
+
+int TMoveCorner::id() const
+{
+  return 3;
+}
+
+bool TMoveCorner::mergeWith(const QUndoCommand* other)
+{
+  const auto* move = static_cast<const TMoveCorner*>(other);
+  if (move->region_ != region_ || move->corner_ != corner_ || move->gesture_ != gesture_)
+    return false;
+  to_ = move->to_;
+  setObsolete(to_.x == from_.x && to_.y == from_.y);
+  return true;
+}
+
+void TMoveCorner::MoveTo(TPoint at)
+{
+  TRegion region = document_->Region(region_);
+  region.corners[corner_] = at;
+  document_->SetRegion(region_, region);
+}
+
+TDeleteRegion::TDeleteRegion(TMapDocument* document, int region)
+  : QUndoCommand("Sperrgebiet löschen"), document_(document), region_(region),
+    deleted_(document->Region(region))
+{
+}
+
+void TDeleteRegion::undo()
+{
+  document_->InsertRegion(region_, deleted_);
+}
+
+void TDeleteRegion::redo()
+{
+  document_->RemoveRegion(region_);
+}

@@ -1,5 +1,6 @@
 // The steps to undo, one per operation on the map: adding, moving, deleting a site,
-// changing a number of a site or its gauge, and changing the title. Each holds the
+// changing a number of a site or its gauge, changing the title, and adding a forbidden
+// region, moving one of its corners and deleting it. Each holds the
 // values before and after, and changes the document through its writes.
 #pragma once
 
@@ -102,4 +103,48 @@ private:
   TMapDocument* document_;
   std::string before_;
   std::string after_;
+};
+
+class TAddRegion : public QUndoCommand {
+public:
+  TAddRegion(TMapDocument* document, TRegion region);
+  void undo() override;
+  void redo() override;
+
+private:
+  TMapDocument* document_;
+  TRegion region_;
+};
+
+// Moves of the same corner in the same drag (numbered from 1, as TMoveSite's) merge
+// into one step.
+class TMoveCorner : public QUndoCommand {
+public:
+  TMoveCorner(TMapDocument* document, int region, int corner, TPoint to, int gesture);
+  void undo() override;
+  void redo() override;
+  int id() const override;
+  bool mergeWith(const QUndoCommand* other) override;
+
+private:
+  void MoveTo(TPoint at);
+
+  TMapDocument* document_;
+  int region_;
+  int corner_;  // from 0
+  TPoint from_;
+  TPoint to_;
+  int gesture_;
+};
+
+class TDeleteRegion : public QUndoCommand {
+public:
+  TDeleteRegion(TMapDocument* document, int region);
+  void undo() override;
+  void redo() override;
+
+private:
+  TMapDocument* document_;
+  int region_;
+  TRegion deleted_;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "editor/region_picture.h"
 #include "tools/level_picture.h"
 #include "ui/map_view.h"
 
@@ -13,6 +14,46 @@ void DrawSelection(QPainter& painter, const TSite& site)
   painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(PicturePoint({site.x, site.y}), 10, 10);
+}
+
+// Every corner as a handle to drag, those of the selected region larger, and its outline
+// dashed as the selected site's ring.
+void DrawCorners(QPainter& painter, const std::vector<TRegion>& regions, int selected)
+{
+  for (int k = 1; k <= int(regions.size()); ++k) {
+    QPolygonF outline;
+    for (TPoint p : regions[k - 1].corners)
+      outline << PicturePoint(p);
+    const double half = k == selected ? 4 : 2.5;
+    painter.setPen(QPen(k == selected ? Qt::black : RegionColour, 1));
+    painter.setBrush(k == selected ? QColor(Qt::white) : RegionColour);
+    for (QPointF at : outline)
+      painter.drawRect(QRectF(at - QPointF(half, half), at + QPointF(half, half)));
+    if (k == selected) {
+      painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPolygon(outline);
+    }
+  }
+}
+
+// The corners set so far, joined in order, with a ring around the first: a click on it
+// closes the region.
+void DrawDraft(QPainter& painter, const std::vector<TPoint>& draft)
+{
+  if (draft.empty())
+    return;
+  QPolygonF path;
+  for (TPoint p : draft)
+    path << PicturePoint(p);
+  painter.setPen(QPen(RegionColour, 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(path);
+  painter.drawEllipse(path.front(), 8, 8);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(RegionColour);
+  for (QPointF at : path)
+    painter.drawEllipse(at, 3.5, 3.5);
 }
 
 // An arrow of one unit's length from the point along the direction, whatever the
@@ -63,8 +104,7 @@ int OnlyChange(const std::vector<TSite>& before, const std::vector<TSite>& after
 } // namespace
 
 QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
-                            const TEditorLayers& layers, int selected,
-                            const std::optional<TProbeMark>& probe)
+                            const TEditorLayers& layers, const TEditorMarks& marks)
 {
   const TBuiltMap& map = state.analysis.map;
   if (!GroundFits(source, layers.picture)) {
@@ -80,22 +120,31 @@ QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
   QImage picture = ground_;
   if (moving_ != 0)
     DrawSiteShapes(picture, source, map, layers.picture, moving_);
+  // Below the candidates and the sites, which stay crisp on them.
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawRegions(painter, source.regions, PicturePoint);
+  }
   DrawMapTop(picture, source, map, layers.picture);
   {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    // f is the same inside a region, since travel through it is not hindered.
     if (layers.levels)
       DrawLevelCurves(painter, state.curves);
-    if (selected >= 1 && selected <= int(source.sites.size()))
-      DrawSelection(painter, source.sites[selected - 1]);
+    DrawCorners(painter, source.regions, marks.region);
+    if (marks.site >= 1 && marks.site <= int(source.sites.size()))
+      DrawSelection(painter, source.sites[marks.site - 1]);
+    DrawDraft(painter, marks.draft);
   }
   if (layers.minima && state.verdict && state.verdict->sign == TSumSign::Positive)
     MarkMinima(picture, state.problem, state.verdict->minima);
   // Over the markers, so that the chosen point shows on a minimum too.
-  if (probe) {
+  if (marks.probe) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawProbe(painter, *probe);
+    DrawProbe(painter, *marks.probe);
   }
   return picture;
 }

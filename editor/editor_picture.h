@@ -1,7 +1,8 @@
 // The picture in the editor's map area: the map's picture as mapmaker build draws it,
-// with the layers the user chose, the level curves, the program's markers on the
-// minimal candidates, a ring around the selected site, and the point whose proof is
-// shown with the direction in which f falls fastest there.
+// with the layers the user chose, the forbidden regions, the level curves, the program's
+// markers on the minimal candidates, a ring around the selected site or an outline around
+// the selected region, the region being drawn, and the point whose proof is shown with
+// the direction in which f falls fastest there.
 #pragma once
 
 #include <QColor>
@@ -22,6 +23,15 @@ struct TProbeMark {
 // The colour of the chosen point's mark and of its arrow.
 inline const QColor ProbeColour(0, 90, 200);
 
+// What the user is working on: the selected site or region (each from 1, 0 for none),
+// the corners of the region being drawn, and the point chosen for the proof.
+struct TEditorMarks {
+  int site = 0;
+  int region = 0;
+  std::vector<TPoint> draft;
+  std::optional<TProbeMark> probe;
+};
+
 struct TEditorLayers {
   TPictureLayers picture;
   bool minima = true;
@@ -34,10 +44,10 @@ struct TEditorLayers {
 // nothing else is kept.
 class TEditorPicture {
 public:
-  // selected numbers the site from 1; 0 for none. The markers are drawn at the
-  // candidates of the state's problem, as the program evaluated them.
+  // The markers are drawn at the candidates of the state's problem, as the program
+  // evaluated them.
   QImage Draw(const TMapSource& source, const TMapState& state, const TEditorLayers& layers,
-              int selected, const std::optional<TProbeMark>& probe);
+              const TEditorMarks& marks);
 
 private:
   bool GroundFits(const TMapSource& source, const TPictureLayers& layers) const;

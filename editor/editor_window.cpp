@@ -33,6 +33,8 @@
 #include "editor/program_start.h"
 #include "editor/proof_panel.h"
 #include "editor/random_dialog.h"
+#include "editor/region_shape.h"
+#include "editor/regions_panel.h"
 #include "editor/sites_table.h"
 #include "editor/weight_panel.h"
 #include "editor/worksheet_dialog.h"
@@ -50,7 +52,7 @@ const char* const ProgramName = "Kartenwerkstatt";
 
 TMapSource EmptyMap()
 {
-  return {"karte", "Neue Karte", {}};
+  return {"karte", "Neue Karte", {}, {}};
 }
 
 QString Text(const std::string& utf8)
@@ -99,10 +101,12 @@ auto TEditorWindow::Guarded(R (TEditorWindow::*handler)(Args...))
 }
 
 TEditorWindow::TEditorWindow(QWidget* parent)
-  : QMainWindow(parent), sitesModel_(&document_), mapArea_(new TMapArea),
-    title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)), analysis_(new QTreeWidget),
-    probing_(new QAction("&Punkt prüfen", this)), proofPanel_(new TProofPanel(probing_)),
-    weightPanel_(new TWeightPanel)
+  : QMainWindow(parent), sitesModel_(&document_), regionsModel_(&document_),
+    mapArea_(new TMapArea), title_(new QLineEdit), table_(new TSitesTable(&sitesModel_)),
+    analysis_(new QTreeWidget), probing_(new QAction("&Punkt prüfen", this)),
+    drawing_(new QAction("Sperrgebiet &zeichnen", this)),
+    regionsPanel_(new TRegionsPanel(&regionsModel_, drawing_)),
+    proofPanel_(new TProofPanel(probing_)), weightPanel_(new TWeightPanel)
 {
   document_.Replace(EmptyMap(), {}, false);
   setObjectName("editorWindow");
@@ -129,6 +133,7 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   side->addWidget(title_);
   side->addWidget(sitesLabel);
   side->addWidget(table_, 3);
+  side->addWidget(regionsPanel_, 1);
   side->addWidget(analysisLabel);
   side->addWidget(analysis_, 2);
   auto* panel = new QWidget;
@@ -160,7 +165,16 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
   connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::Refresh));
-  connect(mapArea_, &TMapArea::DeletePressed, this, Guarded(&TEditorWindow::DeleteSelected));
+  connect(mapArea_, &TMapArea::CornerClicked, this, Guarded(&TEditorWindow::AddCorner));
+  connect(mapArea_, &TMapArea::DraftClosed, this, Guarded(&TEditorWindow::CloseDraft));
+  connect(mapArea_, &TMapArea::DraftCancelled, this, Guarded(&TEditorWindow::CancelDraft));
+  connect(mapArea_, &TMapArea::DraftShortened, this, Guarded(&TEditorWindow::ShortenDraft));
+  connect(mapArea_, &TMapArea::CornerPressed, this, Guarded(&TEditorWindow::PressCorner));
+  connect(mapArea_, &TMapArea::CornerDragged, this, Guarded(&TEditorWindow::DragCorner));
+  connect(mapArea_, &TMapArea::RegionPressed, this, Guarded(&TEditorWindow::SelectRegion));
+  connect(mapArea_, &TMapArea::DeleteRegionChosen, this, Guarded(&TEditorWindow::DeleteRegion));
+  connect(regionsPanel_, &TRegionsPanel::RegionSelected, this,
+          Guarded(&TEditorWindow::SelectRegion));
   connect(mapArea_, &TMapArea::ArrowPressed, this, Guarded(&TEditorWindow::MoveSelected));
   connect(mapArea_, &TMapArea::KindChosen, this, Guarded(&TEditorWindow::SetKind));
   connect(mapArea_, &TMapArea::DeleteChosen, this, Guarded(&TEditorWindow::DeleteSite));
@@ -221,6 +235,11 @@ void TEditorWindow::BuildMenus()
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
+  // The selected site or region; the map's context menu does the same, but a tablet has
+  // no right button.
+  delete_ = add(edit, "&Löschen", "actionDelete", {QKeySequence::Delete},
+                &TEditorWindow::DeleteSelected);
+  edit->addSeparator();
   // In probe mode a click anywhere on the map chooses the point for "Warum hier?".
   probing_->setObjectName("actionProbe");
   probing_->setCheckable(true);
@@ -234,6 +253,23 @@ void TEditorWindow::BuildMenus()
   statusBar()->addPermanentWidget(probeStatus);
   connect(probing_, &QAction::toggled, probeStatus, &QWidget::setVisible);
   edit->addAction(probing_);
+  // Drawing a region, as probing, takes every click; so only one of them is on.
+  drawing_->setObjectName("actionDrawRegion");
+  drawing_->setCheckable(true);
+  connect(drawing_, &QAction::toggled, this, Guarded(&TEditorWindow::SetDrawing));
+  connect(probing_, &QAction::toggled, this, [this](bool on) {
+    if (on)
+      drawing_->setChecked(false);
+  });
+  auto* drawStatus = new QLabel("Sperrgebiet zeichnen ist an: ein Klick setzt eine Ecke, ein "
+                                "Doppelklick oder ein Klick auf die erste Ecke schließt es, Esc "
+                                "verwirft es.");
+  drawStatus->setObjectName("drawRegionStatus");
+  drawStatus->setAccessibleName("Sperrgebiet zeichnen ist an");
+  drawStatus->hide();
+  statusBar()->addPermanentWidget(drawStatus);
+  connect(drawing_, &QAction::toggled, drawStatus, &QWidget::setVisible);
+  edit->addAction(drawing_);
   edit->addSeparator();
   // Pictures at the sizes shown, the map at its picture's full size.
   QMenu* copy = edit->addMenu("&Kopieren");
@@ -318,7 +354,10 @@ void TEditorWindow::Refresh()
   copyListing_->setEnabled(state.verdict.has_value());
   if (title_->text().toStdString() != document_.Source().title)
     title_->setText(Text(document_.Source().title));
+  if (selectedRegion_ > document_.Regions())
+    selectedRegion_ = 0;
   table_->SelectSite(selected_);
+  regionsPanel_->SelectRegion(selectedRegion_);
   ShowProof();
   ShowWeight();
   Redraw();
@@ -330,9 +369,12 @@ void TEditorWindow::Redraw()
   std::optional<TExactPoint> chosen;
   if (probe_)
     chosen = probe_->exact;
-  mapArea_->Show(picture_.Draw(document_.Source(), state, layers_, selected_, probeMark_),
-                 document_.Source().sites, state.analysis.map.candidates,
-                 Text(MapAreaText(document_.Source(), state, selected_, chosen)));
+  const TMapSource& source = document_.Source();
+  delete_->setEnabled(selected_ != 0 || selectedRegion_ != 0);
+  const QImage picture =
+    picture_.Draw(source, state, layers_, {selected_, selectedRegion_, draft_, probeMark_});
+  mapArea_->Show(picture, source.sites, state.analysis.map.candidates, source.regions, draft_,
+                 Text(MapAreaText(source, state, selected_, selectedRegion_, draft_, chosen)));
 }
 
 // A candidate is proved at its exact crossing; any other point on the grid, at the
@@ -428,8 +470,23 @@ void TEditorWindow::Select(int site)
   if (site == selected_)
     return;
   selected_ = site;
+  if (site != 0) {
+    selectedRegion_ = 0;
+    regionsPanel_->SelectRegion(0);
+  }
   table_->SelectSite(selected_);
   ShowWeight();
+  Redraw();
+}
+
+void TEditorWindow::SelectRegion(int region)
+{
+  if (region == selectedRegion_)
+    return;
+  selectedRegion_ = region;
+  if (region != 0)
+    Select(0);
+  regionsPanel_->SelectRegion(selectedRegion_);
   Redraw();
 }
 
@@ -442,6 +499,8 @@ void TEditorWindow::FitToScreen()
 void TEditorWindow::ReplaceMap(const TMapSource& source, const QString& path, bool isSource)
 {
   selected_ = 0;
+  selectedRegion_ = 0;
+  draft_.clear();
   probe_.reset();
   document_.Replace(source, path, isSource);
 }
@@ -473,14 +532,18 @@ void TEditorWindow::PressSite(int site)
 {
   ++gesture_;
   Select(site);
+  ProveIfMinimum({document_.Site(site).x, document_.Site(site).y});
+}
+
+void TEditorWindow::ProveIfMinimum(TPoint at)
+{
   const TMapState& state = document_.State();
   if (!state.verdict || state.verdict->sign != TSumSign::Positive)
     return;
-  const TSite& s = document_.Site(site);
   const TSelection& minima = state.verdict->minima;
   for (int k = 0; k < minima.count; ++k) {
     const TCandidate& c = state.problem.candidates[minima.number[k]];
-    if (c.x == s.x && c.y == s.y)
+    if (c.x == at.x && c.y == at.y)
       ChoosePoint({c.x, c.y});
   }
 }
@@ -505,7 +568,10 @@ void TEditorWindow::MoveSelected(int dx, int dy)
 
 void TEditorWindow::DeleteSelected()
 {
-  DeleteSite(selected_);
+  if (selectedRegion_ != 0)
+    DeleteRegion(selectedRegion_);
+  else
+    DeleteSite(selected_);
 }
 
 void TEditorWindow::DeleteSite(int site)
@@ -520,6 +586,92 @@ void TEditorWindow::SetKind(int site, std::int32_t kind)
 {
   if (kind != document_.Site(site).kind)
     Push(new TChangeGauge(&document_, site, kind));
+}
+
+void TEditorWindow::SetDrawing(bool on)
+{
+  mapArea_->SetDrawing(on);
+  if (on)
+    probing_->setChecked(false);
+  else
+    CancelDraft();
+}
+
+// A click on the last corner again sets none, so that nothing comes twice of a click
+// too many.
+void TEditorWindow::AddCorner(TPoint at)
+{
+  const TPoint p = Snapped(at);
+  if (!draft_.empty() && draft_.back().x == p.x && draft_.back().y == p.y)
+    return;
+  draft_.push_back(p);
+  Redraw();
+}
+
+void TEditorWindow::CloseDraft()
+{
+  const int region = document_.Regions() + 1;
+  if (const std::string fault = RegionShapeFault(region, {draft_}); !fault.empty()) {
+    statusBar()->showMessage(Text(fault) + " Es bleibt offen: weitere Ecken setzen, die "
+                                           "Rücktaste nimmt die letzte zurück, Esc verwirft "
+                                           "es.");
+    return;
+  }
+  const TRegion drawn{draft_};
+  draft_.clear();
+  selected_ = 0;
+  selectedRegion_ = region;
+  Push(new TAddRegion(&document_, drawn));
+}
+
+void TEditorWindow::CancelDraft()
+{
+  if (draft_.empty())
+    return;
+  draft_.clear();
+  statusBar()->showMessage("Das offene Sperrgebiet ist verworfen.");
+  Redraw();
+}
+
+void TEditorWindow::ShortenDraft()
+{
+  if (draft_.empty())
+    return;
+  draft_.pop_back();
+  Redraw();
+}
+
+// As for a site: each press begins a drag of its own.
+void TEditorWindow::PressCorner(int region, int corner)
+{
+  ++gesture_;
+  SelectRegion(region);
+  ProveIfMinimum(document_.Region(region).corners[corner]);
+}
+
+// A move that would make the region none is not taken: the corner waits where it was
+// for the mouse to come to a point it may have.
+void TEditorWindow::DragCorner(int region, int corner, TPoint at)
+{
+  const TPoint p = Snapped(at);
+  TRegion moved = document_.Region(region);
+  const TPoint was = moved.corners[corner];
+  if (p.x == was.x && p.y == was.y)
+    return;
+  moved.corners[corner] = p;
+  if (const std::string fault = RegionShapeFault(region, moved); !fault.empty()) {
+    statusBar()->showMessage(Text(fault) + " Die Ecke bleibt, wo sie war.");
+    return;
+  }
+  Push(new TMoveCorner(&document_, region, corner, p, gesture_));
+}
+
+void TEditorWindow::DeleteRegion(int region)
+{
+  if (region == 0)
+    return;
+  selectedRegion_ = 0;
+  Push(new TDeleteRegion(&document_, region));
 }
 
 bool TEditorWindow::CommitTyping()

@@ -1,7 +1,7 @@
-// Kartenwerkstatt's window: the map area, the sites table, the title and the analysis,
-// the panels "Warum hier?" and "Gewicht von A…", the menus "Datei", "Bearbeiten" and
-// "Ansicht". Everything shown is the document's; the mouse, the keys, the cells and the
-// weight's slider make undo steps on it.
+// Kartenwerkstatt's window: the map area, the sites table, the forbidden regions, the
+// title and the analysis, the panels "Warum hier?" and "Gewicht von A…", the menus
+// "Datei", "Bearbeiten" and "Ansicht". Everything shown is the document's; the mouse, the
+// keys, the cells and the weight's slider make undo steps on it.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +14,7 @@
 #include "editor/proof_panel.h"
 #include "editor/map_document.h"
 #include "editor/random_map.h"
+#include "editor/regions_model.h"
 #include "editor/sites_model.h"
 #include "tools/worksheet.h"
 
@@ -22,6 +23,7 @@ class QLineEdit;
 class QTreeWidget;
 class TMapArea;
 class TProofPanel;
+class TRegionsPanel;
 class TSitesTable;
 class TWeightPanel;
 
@@ -48,6 +50,9 @@ public:
   const TMapState& State() const { return document_.State(); }
   const TExactState& Exact() const { return document_.Exact(); }
   int Selected() const { return selected_; }
+  int SelectedRegion() const { return selectedRegion_; }
+  // The corners of the region being drawn.
+  const std::vector<TPoint>& Draft() const { return draft_; }
   QUndoStack* UndoStack() { return document_.UndoStack(); }
 
 protected:
@@ -70,7 +75,9 @@ private:
   void Refresh();
   void Redraw();
   void UpdateTitle();
+  // A site or a region is selected, never both: "Löschen" deletes the one selected.
   void Select(int site);
+  void SelectRegion(int region);
   // Another map, with no site selected and no point chosen.
   void ReplaceMap(const TMapSource& source, const QString& path, bool isSource);
 
@@ -85,11 +92,24 @@ private:
   void AddSiteAt(TPoint at);
   void PressSite(int site);
   void DragSite(int site, TPoint at);
+  // A site or a corner pressed where the program marks a minimum: its point is proved.
+  void ProveIfMinimum(TPoint at);
   void MoveSelected(int dx, int dy);
   void DeleteSelected();
   void DeleteSite(int site);
   void SetKind(int site, std::int32_t kind);
   TPoint Snapped(TPoint at) const;
+
+  // Drawing a region: the corners are kept here until the region is closed, which makes
+  // it one step; a region that is none is refused and stays open.
+  void SetDrawing(bool on);
+  void AddCorner(TPoint at);
+  void CloseDraft();
+  void CancelDraft();
+  void ShortenDraft();
+  void PressCorner(int region, int corner);
+  void DragCorner(int region, int corner, TPoint at);
+  void DeleteRegion(int region);
 
   // Takes what is still being typed into the title and into a cell; false when a
   // value was refused, with the reason in the status bar.
@@ -115,7 +135,10 @@ private:
 
   TMapDocument document_;
   TSitesModel sitesModel_;
+  TRegionsModel regionsModel_;
   int selected_ = 0;
+  int selectedRegion_ = 0;
+  std::vector<TPoint> draft_;
   int gesture_ = TMoveSite::ArrowGesture;  // the last drag's number
   double gridStep_ = 0.25;  // 0: no snapping
   TEditorLayers layers_;
@@ -130,6 +153,9 @@ private:
   std::vector<TAnalysisLine> shownAnalysis_;
   QAction* export_ = nullptr;
   QAction* probing_;
+  QAction* drawing_;
+  QAction* delete_ = nullptr;
+  TRegionsPanel* regionsPanel_;
   TProofPanel* proofPanel_;
   TWeightPanel* weightPanel_;
   QAction* worksheet_ = nullptr;

@@ -26,6 +26,10 @@ void TMapDocument::Replace(const TMapSource& source, const QString& path, bool i
   source_ = source;
   path_ = path;
   isSource_ = isSource;
+  // Told after what was derived from the map before is gone, as SitesNowChanged tells.
+  state_.reset();
+  exact_.reset();
+  emit RegionsChanged();
   SitesNowChanged();
   emit FileChanged();
 }
@@ -73,5 +77,32 @@ void TMapDocument::SitesNowChanged()
   state_.reset();
   exact_.reset();
   emit SitesChanged();
+  emit Changed();
+}
+
+void TMapDocument::InsertRegion(int region, const TRegion& value)
+{
+  source_.regions.insert(source_.regions.begin() + (region - 1), value);
+  RegionsNowChanged();
+}
+
+void TMapDocument::RemoveRegion(int region)
+{
+  source_.regions.erase(source_.regions.begin() + (region - 1));
+  RegionsNowChanged();
+}
+
+void TMapDocument::SetRegion(int region, const TRegion& value)
+{
+  source_.regions[region - 1] = value;
+  RegionsNowChanged();
+}
+
+// The regions restrict where the minimum may lie, so what was derived goes with them.
+void TMapDocument::RegionsNowChanged()
+{
+  state_.reset();
+  exact_.reset();
+  emit RegionsChanged();
   emit Changed();
 }

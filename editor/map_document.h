@@ -1,5 +1,6 @@
-// The map being edited: its source, the file it came from or was saved to, and whether
-// that file is a source (saving writes back to it) or a built map. Every change goes
+// The map being edited: its source with its sites and forbidden regions, the file it came
+// from or was saved to, and whether that file is a source (saving writes back to it) or a
+// built map. Every change goes
 // through the writes below, made by the undo steps, and is signalled; what is shown
 // about the map is derived from the source when asked for.
 #pragma once
@@ -22,6 +23,9 @@ public:
   // Sites are numbered from 1.
   const TSite& Site(int site) const { return source_.sites[site - 1]; }
   int Sites() const { return int(source_.sites.size()); }
+  // Regions are numbered from 1 too.
+  const TRegion& Region(int region) const { return source_.regions[region - 1]; }
+  int Regions() const { return int(source_.regions.size()); }
   // Empty for a new map.
   const QString& Path() const { return path_; }
   bool IsSource() const { return isSource_; }
@@ -43,12 +47,17 @@ public:
   void RemoveSite(int site);
   void SetSite(int site, const TSite& value);
   void SetTitle(const std::string& title);
+  void InsertRegion(int region, const TRegion& value);
+  void RemoveRegion(int region);
+  void SetRegion(int region, const TRegion& value);
 
 signals:
   // The values of one site changed.
   void SiteChanged(int site);
   // A site was added or removed, or the map replaced.
   void SitesChanged();
+  // A region was added, removed or changed, or the map replaced.
+  void RegionsChanged();
   // After each change of the map.
   void Changed();
   // The file changed, or whether the map differs from it.
@@ -58,6 +67,7 @@ private:
   // SitesChanged, then Changed, with what was derived from the map before already gone,
   // since those told may look at it.
   void SitesNowChanged();
+  void RegionsNowChanged();
 
   TMapSource source_;
   QString path_;

@@ -33,7 +33,7 @@ TMapSource Draw(std::mt19937& random, std::uint32_t seed, const TRandomOptions& 
   static const double weights[] = {0.5, 1, 2, 3};
   const auto extent = options.unitGauges ? std::span<const double>(unit) : extents;
   const auto weight = std::span<const double>(weights).subspan(options.wholeWeights ? 1 : 0);
-  TMapSource source{"zufall", "Zufallskarte " + std::to_string(seed), {}};
+  TMapSource source{"zufall", "Zufallskarte " + std::to_string(seed), {}, {}};
   const int drawn = 2 + int(random() % 16);
   const int count = options.sites != 0 ? options.sites : drawn;
   for (int i = 0; i < count; ++i) {

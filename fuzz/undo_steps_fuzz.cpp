@@ -6,7 +6,6 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "tools/map_writer.h"
 #include "undo_operations.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -15,21 +14,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One byte a number, 0 once the input is used up.
   const TUndoOperations::TNumbers next = [&] { return at < size ? data[at++] : 0u; };
   TMapDocument document;
-  TMapSource source{"zufall", "Karte", {}};
+  TMapSource source{"zufall", "Karte", {}, {}};
   for (int i = int(next() % 6); i > 0; --i)
     source.sites.push_back(TUndoOperations::Site(next));
   document.Replace(source, "zufall.ini", true);
-  const std::string first = SourceText(document.Source());
+  const std::string first = TUndoOperations::Text(document.Source());
   TUndoOperations operations(document, next);
   for (int k = 0; k < 200 && at < size; ++k)
     operations.Any();
-  const std::string last = SourceText(document.Source());
+  const std::string last = TUndoOperations::Text(document.Source());
   QUndoStack& steps = *document.UndoStack();
   while (steps.canUndo())
     steps.undo();
-  Require(SourceText(document.Source()) == first, "undoing every step misses the first source");
+  Require(TUndoOperations::Text(document.Source()) == first,
+          "undoing every step misses the first source");
   while (steps.canRedo())
     steps.redo();
-  Require(SourceText(document.Source()) == last, "redoing every step misses the last source");
+  Require(TUndoOperations::Text(document.Source()) == last,
+          "redoing every step misses the last source");
   return 0;
 }

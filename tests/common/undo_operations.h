@@ -1,15 +1,20 @@
 // Random operations on a document through its undo steps, as the editor makes them:
 // adding a site, dragging one (moves of one gesture), arrow moves, deleting, typing a
-// number into a cell, choosing a gauge, changing the title. Drawn from any source of
+// number into a cell, choosing a gauge, changing the title; adding a forbidden region,
+// dragging one of its corners, deleting it. Drawn from any source of
 // 32-bit numbers: a seeded generator in the tests, the input's bytes in the fuzz stage.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <sstream>
+#include <string>
 
 #include "editor/edit_commands.h"
 #include "editor/sites_model.h"
+#include "tools/map_writer.h"
 
 class TUndoOperations {
 public:
@@ -32,8 +37,35 @@ public:
             0.5 + next() % 4, 0.5 + next() % 4};
   }
 
+  // The steps take any corners; the window refuses those of no region before.
+  static TRegion Region(const TNumbers& next)
+  {
+    TRegion region;
+    for (int j = 3 + int(next() % 4); j > 0; --j)
+      region.corners.push_back({Number(next), Number(next)});
+    return region;
+  }
+
+  // The source's text with every region's corners beside it, each bit of them, so that
+  // no step on a region escapes a comparison whatever the text holds of regions.
+  static std::string Text(const TMapSource& source)
+  {
+    std::ostringstream text;
+    text << SourceText(source) << std::hexfloat;
+    for (const TRegion& region : source.regions) {
+      text << "\n";
+      for (TPoint p : region.corners)
+        text << p.x << ' ' << p.y << ' ';
+    }
+    return text.str();
+  }
+
   void Any()
   {
+    if (const int operation = int(next_() % 10); operation >= 7) {
+      AnyOnRegions(operation);
+      return;
+    }
     const int sites = document_.Sites();
     const int site = sites == 0 ? 0 : 1 + int(next_() % sites);
     switch (site == 0 ? 0 : next_() % 7) {
@@ -51,6 +83,33 @@ public:
   }
 
 private:
+  void AnyOnRegions(int operation)
+  {
+    const int regions = document_.Regions();
+    const int region = 1 + int(next_() % std::max(regions, 1));
+    if (regions == 0 || operation == 7)
+      Push(new TAddRegion(&document_, Region(next_)));
+    else if (operation == 8)
+      DragCorner(region);
+    else
+      Push(new TDeleteRegion(&document_, region));
+  }
+
+  // As a site's drag: a few steps of one gesture, now and then back to where it began.
+  void DragCorner(int region)
+  {
+    ++gesture_;
+    const int corner = int(next_() % document_.Region(region).corners.size());
+    const TPoint start = document_.Region(region).corners[corner];
+    for (int k = int(next_() % 4); k >= 0; --k) {
+      const TPoint at = document_.Region(region).corners[corner];
+      const double step = 0.25 * (int(next_() % 3) - 1);
+      Push(new TMoveCorner(&document_, region, corner, {at.x + step, at.y - step}, gesture_));
+    }
+    if (next_() % 4 == 0)
+      Push(new TMoveCorner(&document_, region, corner, start, gesture_));
+  }
+
   static constexpr const char* Titles[] = {"", "Übung 1", "Karte", "Täler und Höhen"};
 
   void Push(QUndoCommand* step) { document_.UndoStack()->push(step); }

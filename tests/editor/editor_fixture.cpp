@@ -71,7 +71,7 @@ QAction* EditorTest::Action(const char* name)
 
 void EditorTest::OpenSites(const std::vector<TSite>& sites, const std::string& name)
 {
-  dir_.Write(name + ".ini", SourceText({name, "Prüfkarte", sites}));
+  dir_.Write(name + ".ini", SourceText({name, "Prüfkarte", sites, {}}));
   ASSERT_TRUE(window_.OpenFile(QString::fromStdString(name + ".ini")));
 }
 

@@ -1,11 +1,10 @@
 // The undo steps on random maps: after a random sequence of 50 operations (adding,
-// dragging and arrow moves, deleting, cells typed, gauges and titles changed), undoing
-// every step gives back the source it began with byte for byte, and redoing every step
-// the source it ended with.
+// dragging and arrow moves, deleting, cells typed, gauges and titles changed, regions
+// added, their corners dragged, regions deleted), undoing every step gives back the
+// source it began with byte for byte, and redoing every step the source it ended with.
 #include <gtest/gtest.h>
 #include <random>
 
-#include "tools/map_writer.h"
 #include "undo_operations.h"
 
 TEST(UndoSteps, UndoingAndRedoingEveryStepGivesBackBothSourcesByteForByte)
@@ -14,21 +13,23 @@ TEST(UndoSteps, UndoingAndRedoingEveryStepGivesBackBothSourcesByteForByte)
   const TUndoOperations::TNumbers next = [&random] { return std::uint32_t(random()); };
   for (int sequence = 0; sequence < 10000; ++sequence) {
     TMapDocument document;
-    TMapSource source{"zufall", "Karte " + std::to_string(next() % 100), {}};
+    TMapSource source{"zufall", "Karte " + std::to_string(next() % 100), {}, {}};
     for (int i = int(next() % 6); i > 0; --i)
       source.sites.push_back(TUndoOperations::Site(next));
+    for (int k = int(next() % 3); k > 0; --k)
+      source.regions.push_back(TUndoOperations::Region(next));
     document.Replace(source, "zufall.ini", true);
-    const std::string first = SourceText(document.Source());
+    const std::string first = TUndoOperations::Text(document.Source());
     TUndoOperations operations(document, next);
     for (int k = 0; k < 50; ++k)
       operations.Any();
-    const std::string last = SourceText(document.Source());
+    const std::string last = TUndoOperations::Text(document.Source());
     QUndoStack& steps = *document.UndoStack();
     while (steps.canUndo())
       steps.undo();
-    ASSERT_EQ(SourceText(document.Source()), first) << "Folge " << sequence;
+    ASSERT_EQ(TUndoOperations::Text(document.Source()), first) << "Folge " << sequence;
     while (steps.canRedo())
       steps.redo();
-    ASSERT_EQ(SourceText(document.Source()), last) << "Folge " << sequence;
+    ASSERT_EQ(TUndoOperations::Text(document.Source()), last) << "Folge " << sequence;
   }
 }
