@@ -522,6 +522,7 @@ void TEditorWindow::AddSiteAt(TPoint at)
   }
   const TPoint p = Snapped(at);
   selected_ = document_.Sites() + 1;
+  selectedRegion_ = 0;
   Push(new TAddSite(&document_, {p.x, p.y, 1, GaugeBox, 1, 1}));
 }
 

@@ -6,26 +6,30 @@
 
 namespace {
 
-// The middle of the widest stretch of the polygon on the horizontal line halfway up its
-// bounds: inside it, convex or not, where its centroid may lie outside.
+// The middle of the widest stretch of the polygon on a few horizontal lines across it,
+// the middle line first among equals: inside it, convex or not, where its centroid may
+// lie outside, and where the label has the most room.
 QPointF InsidePoint(const QPolygonF& polygon)
 {
-  const double y = polygon.boundingRect().center().y();
-  std::vector<double> crossings;
-  for (int i = 0; i < polygon.size(); ++i) {
-    const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    // Half-open, so that a corner on the line is counted once.
-    if ((a.y() <= y) != (b.y() <= y))
-      crossings.push_back(a.x() + (y - a.y()) / (b.y() - a.y()) * (b.x() - a.x()));
-  }
-  std::sort(crossings.begin(), crossings.end());
-  QPointF best = polygon.boundingRect().center();
+  const QRectF bounds = polygon.boundingRect();
+  QPointF best = bounds.center();
   double widest = -1;
-  for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-    if (crossings[k + 1] - crossings[k] > widest) {
-      widest = crossings[k + 1] - crossings[k];
-      best = {(crossings[k] + crossings[k + 1]) / 2, y};
+  for (int line : {4, 3, 5, 2, 6, 1, 7}) {
+    const double y = bounds.top() + bounds.height() * line / 8;
+    std::vector<double> crossings;
+    for (int i = 0; i < polygon.size(); ++i) {
+      const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      // Half-open, so that a corner on the line is counted once.
+      if ((a.y() <= y) != (b.y() <= y))
+        crossings.push_back(a.x() + (y - a.y()) / (b.y() - a.y()) * (b.x() - a.x()));
     }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+      if (crossings[k + 1] - crossings[k] > widest) {
+        widest = crossings[k + 1] - crossings[k];
+        best = {(crossings[k] + crossings[k + 1]) / 2, y};
+      }
+  }
   return best;
 }
 

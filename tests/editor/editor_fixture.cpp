@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +24,20 @@
 #include "ui/map_view.h"
 
 namespace {
+
+// Chooses the item of the menu that is open, once it is.
+void PickFromPopup(const QString& item)
+{
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) {
+    QTimer::singleShot(10, [item] { PickFromPopup(item); });
+    return;
+  }
+  for (QAction* action : menu->actions())
+    if (action->text() == item)
+      menu->setActiveAction(action);
+  QTest::keyClick(menu, Qt::Key_Return);
+}
 
 } // namespace
 
@@ -78,6 +94,31 @@ void EditorTest::OpenSites(const std::vector<TSite>& sites, const std::string& n
 void EditorTest::ClickAt(TPoint p)
 {
   QTest::mouseClick(Area(), Qt::LeftButton, {}, Pixel(p));
+}
+
+void EditorTest::DoubleClickAt(TPoint p)
+{
+  ClickAt(p);
+  QTest::mouseDClick(Area(), Qt::LeftButton, {}, Pixel(p));
+  QTest::mouseRelease(Area(), Qt::LeftButton, {}, Pixel(p));
+}
+
+void EditorTest::ChooseFromMenuAt(TPoint p, const QString& item)
+{
+  QTimer::singleShot(0, [item] { PickFromPopup(item); });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, Pixel(p), Area()->mapToGlobal(Pixel(p)));
+  QApplication::sendEvent(Area(), &event);
+}
+
+void EditorTest::DrawRegion(const std::vector<TPoint>& corners)
+{
+  QAction* drawing = Action("actionDrawRegion");
+  const bool wasOn = drawing->isChecked();
+  drawing->setChecked(true);
+  for (TPoint p : corners)
+    ClickAt(p);
+  ClickAt(corners.front());
+  drawing->setChecked(wasOn);
 }
 
 void EditorTest::DragFromTo(TPoint from, const std::vector<TPoint>& through)

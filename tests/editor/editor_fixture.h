@@ -1,5 +1,6 @@
 // The editor's window in a fresh working directory, with the steps a user takes on it:
-// clicks and drags on the map area at map points, and cells typed in the sites table.
+// clicks, double clicks, drags and context menus on the map area at map points, regions
+// drawn, and cells typed in the sites table.
 #pragma once
 
 #include <QString>
@@ -24,12 +25,20 @@ protected:
   QString AnalysisText();
   QString Status();
   QAction* Action(const char* name);
+  QUndoStack* UndoStack() { return window_.UndoStack(); }
 
   // Writes the source into the working directory and opens it.
   void OpenSites(const std::vector<TSite>& sites, const std::string& name = "karte");
 
   void ClickAt(TPoint p);
+  // As a platform sends it: a click, then the double click's press and its release.
+  void DoubleClickAt(TPoint p);
   void DragFromTo(TPoint from, const std::vector<TPoint>& through);
+  // Opens the map area's context menu at the point and chooses the item.
+  void ChooseFromMenuAt(TPoint p, const QString& item);
+  // In the drawing mode, a click on each corner and one on the first again; the mode is
+  // left as it was.
+  void DrawRegion(const std::vector<TPoint>& corners);
   // A key pressed on the map area, which the window's shortcuts reach from there.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // The cell's editor, opened with its text selected.

@@ -6,33 +6,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 
 #include "editor/map_area.h"
 #include "editor/sites_table.h"
 #include "editor_fixture.h"
-
-namespace {
-
-// Chooses the item of the menu that is open, once it is.
-void PickFromPopup(const QString& item)
-{
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (menu == nullptr) {
-    QTimer::singleShot(10, [item] { PickFromPopup(item); });
-    return;
-  }
-  for (QAction* action : menu->actions())
-    if (action->text() == item)
-      menu->setActiveAction(action);
-  QTest::keyClick(menu, Qt::Key_Return);
-}
-
-} // namespace
 
 TEST_F(EditorTest, AClickAddsABoxOnTheGridAndUndoRemovesIt)
 {
@@ -111,16 +91,10 @@ TEST_F(EditorTest, ArrowsMoveTheSelectedSiteOneGridStepAndDeleteRemovesIt)
 TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
 {
   OpenSites({Box(2, 2), Box(6, 6)});
-  const auto choose = [this](const QString& item) {
-    QTimer::singleShot(0, [item] { PickFromPopup(item); });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(420, 240),
-                            Area()->mapToGlobal(QPoint(420, 240)));
-    QApplication::sendEvent(Area(), &event);
-  };
-  choose("Raute");
+  ChooseFromMenuAt({6, 6}, "Raute");
   EXPECT_EQ(window_.Source().sites[1].kind, GaugeDiamond);
   EXPECT_EQ(CellText(1, 3), "Raute");
-  choose("Löschen");
+  ChooseFromMenuAt({6, 6}, "Löschen");
   EXPECT_EQ(window_.Source().sites.size(), 1u);
   Key(Qt::Key_Z, Qt::ControlModifier);
   Key(Qt::Key_Z, Qt::ControlModifier);
