@@ -56,6 +56,7 @@ public:
   int OutlineAt(QPoint pixel) const;
   // That one, else the last one drawn that holds the pixel, or 0.
   int RegionAt(QPoint pixel) const;
+
 signals:
   void EmptyClicked(TPoint at);
   void PointChosen(TPoint at);

@@ -42,7 +42,10 @@ const std::vector<TPoint> Square = {{5, 1}, {8, 1}, {8, 4}, {5, 4}};
 TEST_F(EditorTest, ARegionDrawnCornerByCornerIsClosedEitherWayAsOneStep)
 {
   const std::pair<const char*, std::function<void()>> closings[] = {
-    {"a click on the first corner", [this] { ClickAt({4, 2.25}), ClickAt({1.55, 1.05}); }},
+    {"a click on the first corner", [this] {
+       ClickAt({4, 2.25});
+       ClickAt({1.55, 1.05});
+     }},
     {"a double click", [this] { DoubleClickAt({4, 2.25}); }},
   };
   for (const auto& [way, close] : closings) {
@@ -123,15 +126,18 @@ TEST_F(EditorTest, ARegionThatCrossesItselfIsRefusedAndStaysOpen)
 TEST_F(EditorTest, ADraggedCornerIsOneStepAndWaitsWhereTheRegionWouldCrossItself)
 {
   DrawRegion({{1, 1}, {4, 1}, {4, 4}, {1, 4}});
-  window_.findChild<QTableView*>("regionsTable")->clearSelection();
+  DrawRegion(Square);
+  ASSERT_EQ(window_.SelectedRegion(), 2);
+  // The press selects the corner's region.
   DragFromTo({4, 4}, {{3.6, 3.4}, {3.1, 2.9}});
-  EXPECT_EQ(Regions(window_.Source()), (TRegionList{Flat({{1, 1}, {4, 1}, {3, 3}, {1, 4}})}));
+  const auto first = [this] { return Flat(window_.Source().regions[0].corners); };
+  EXPECT_EQ(first(), Flat({{1, 1}, {4, 1}, {3, 3}, {1, 4}}));
   EXPECT_EQ(window_.SelectedRegion(), 1);
-  EXPECT_EQ(UndoStack()->count(), 2);
+  EXPECT_EQ(UndoStack()->count(), 3);
   Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Regions(window_.Source()), (TRegionList{Flat({{1, 1}, {4, 1}, {4, 4}, {1, 4}})}));
+  EXPECT_EQ(first(), Flat({{1, 1}, {4, 1}, {4, 4}, {1, 4}}));
   Key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Regions(window_.Source()), (TRegionList{Flat({{1, 1}, {4, 1}, {3, 3}, {1, 4}})}));
+  EXPECT_EQ(first(), Flat({{1, 1}, {4, 1}, {3, 3}, {1, 4}}));
 
   // Beyond the opposite edge the edge from (4 / 1) would cross it: the corner stays at
   // the last point where it may be.
@@ -141,8 +147,8 @@ TEST_F(EditorTest, ADraggedCornerIsOneStepAndWaitsWhereTheRegionWouldCrossItself
   EXPECT_EQ(Status(), "Sperrgebiet 1 kreuzt sich selbst: die Kante (4 / 1)–(0,5 / 2,5) trifft "
                       "die Kante (1 / 4)–(1 / 1). Die Ecke bleibt, wo sie war.");
   QTest::mouseRelease(Area(), Qt::LeftButton, {}, Pixel({0.5, 2.5}));
-  EXPECT_EQ(Regions(window_.Source()), (TRegionList{Flat({{1, 1}, {4, 1}, {2.5, 2.5}, {1, 4}})}));
-  EXPECT_EQ(UndoStack()->count(), 3);
+  EXPECT_EQ(first(), Flat({{1, 1}, {4, 1}, {2.5, 2.5}, {1, 4}}));
+  EXPECT_EQ(UndoStack()->count(), 4);
 }
 
 TEST_F(EditorTest, ARegionIsDeletedFromItsContextMenuOrWithBearbeitenLoeschen)
@@ -272,7 +278,6 @@ TEST_F(EditorTest, ARegionIsShadedOnTheMapWithTheLevelCurvesThrough)
   OpenSites({Box(2, 2), Diamond(6, 5, 2)});
   const QImage before = Area()->grab().toImage();
   DrawRegion({{0.5, 0.5}, {8.5, 0.5}, {8.5, 8.5}, {0.5, 8.5}});
-  window_.findChild<QTableView*>("regionsTable")->clearSelection();
   const QImage after = Area()->grab().toImage();
   const QRect inside(Pixel({1, 8}), Pixel({8, 1}));
   const QRect outside(Pixel({9, 9.8}), Pixel({9.8, 9}));

@@ -35,6 +35,8 @@ TEST_P(WindowSizeTest, EveryControlIsOnTheScreenAndNoneOnTheMap)
 {
   const TScreen screen = GetParam();
   ASSERT_TRUE(window_.OpenFile(DATA_MAPS "/gemischt.ini"));
+  // Its status line and the regions panel's title are the longest the window shows.
+  Action("actionDrawRegion")->trigger();
   EXPECT_LE(window_.minimumSizeHint().width(), screen.width);
   EXPECT_LE(window_.minimumSizeHint().height(), screen.height);
   window_.resize(screen.width, screen.height);
