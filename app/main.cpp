@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
   UseGermanQtTexts();
   UseSystemDecimalSeparator();
   try {
-    LoadPictureFont();
+    LoadWindowFonts();
 #ifdef Q_OS_WASM
     AddStoredMaps();
 #endif

@@ -21,13 +21,14 @@ for bench in model_bench mapdata_bench window_bench editor_bench; do
     --benchmark_out="$out/$bench.csv" --benchmark_out_format=csv >&2
 done
 echo "== startup_bench" >&2
-build-bench/startup_bench > "$out/startup.csv"
+(cd build-bench && ./startup_bench) > "$out/startup.csv"
 
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')," \
      "$(free -h | awk '/^Mem:/ {print $2}') memory; load average $load_before before," \
      "$(cut -d' ' -f1-3 /proc/loadavg) after"
-echo "Medians of 9 repetitions (start-up: of 41 alternating runs); wall time, then CPU time."
+echo "Medians of 9 repetitions (start-up: of 41 alternating runs, its instructions of one run each);" \
+     "wall time, then CPU time."
 echo
 awk -F, '
   function unquote(s) { gsub(/"/, "", s); return s }
@@ -46,7 +47,7 @@ awk -F, '
         sprintf("%.2f / %.2f", r, cpu[name] / cpu[floorName]), "≤ " limit "x", r <= limit ? "met" : "missed")
   }
   FILENAME ~ /startup/ && $1 != "name" {
-    wall["start:" $1] = $2 * 1e3; cpu["start:" $1] = $3 * 1e3; peak[$1] = $4 / 1024
+    wall["start:" $1] = $2 * 1e3; cpu["start:" $1] = $3 * 1e3; peak[$1] = $4 / 1024; counted[$1] = $5
   }
   unquote($1) ~ /_median$/ { name = unquote($1); sub(/_median$/, "", name); wall[name] = us($3, $5); cpu[name] = us($4, $5) }
   END {
@@ -75,6 +76,11 @@ awk -F, '
     r = wall["start:vadoredizavoz"] / wall["start:bare_window"]
     row("Start-up, program against the bare window", "", "", "bare window",
         sprintf("%.2f / %.2f", r, cpu["start:vadoredizavoz"] / cpu["start:bare_window"]), "", "")
+    r = counted["vadoredizavoz"] / counted["toolkit_floor"]
+    row("Start-up instructions (callgrind): bare window / toolkit floor / program",
+        sprintf("%.1f / %.1f / %.1f million", counted["bare_window"] / 1e6,
+                counted["toolkit_floor"] / 1e6, counted["vadoredizavoz"] / 1e6), "",
+        "toolkit floor", sprintf("%.3f", r), "≤ 1.05x", r <= 1.05 ? "met" : "missed")
     for (k = 1; k <= 3; ++k) {
       split("bare_window toolkit_floor vadoredizavoz", names, " ")
       split("bare window,toolkit floor,program", labels, ",")
@@ -84,11 +90,12 @@ awk -F, '
         r = peak[names[3]] / peak[names[2]]
         row("Peak resident memory: program", sprintf("%.1f MiB", peak[names[3]]), "",
             sprintf("toolkit floor %.1f MiB, bare window %.1f MiB", peak[names[2]], peak[names[1]]),
-            sprintf("%.2f, %.2f against the bare window", r, peak[names[3]] / peak[names[1]]),
-            "≤ 1.1x", r <= 1.1 ? "met" : "missed")
+            sprintf("%.3f, %.2f against the bare window", r, peak[names[3]] / peak[names[1]]),
+            "≤ 1.02x", r <= 1.02 ? "met" : "missed")
       }
     }
   }
 ' "$out"/model_bench.csv "$out"/mapdata_bench.csv "$out"/window_bench.csv "$out"/editor_bench.csv "$out"/startup.csv
 echo
-echo "CPU time of a start-up runs to the program's end, the window shown and closed again."
+echo "CPU time of a start-up runs to the program's end, the window shown and closed again; the"
+echo "start-ups' callgrind profiles are left in build-bench/ as NAME.callgrind."

@@ -1,7 +1,8 @@
 // The toolkit's floor of the program's start-up: the same window with the same
-// controls, captions, fonts and a 660 x 660 picture loaded from "000.bmp", built from
-// stock widgets, but none of the program's own work (no catalogue, no pin or icon
-// pictures, no store, no handlers).
+// controls, captions, fonts (Liberation's, as the window asks for them off Windows) and
+// a 660 x 660 picture loaded from "000.bmp", built from stock widgets, but none of the
+// program's own work (no catalogue, no carried fonts, no pin or icon pictures, no
+// store, no handlers).
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -12,10 +13,10 @@
 
 namespace {
 
-QFont PixelFont(const QStringList& families, QFont::StyleHint hint)
+QFont PixelFont(const QString& family, QFont::StyleHint hint)
 {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies({family});
   font.setStyleHint(hint);
   font.setPixelSize(11);
   return font;
@@ -52,12 +53,12 @@ int main(int argc, char* argv[])
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint);
   form.setWindowTitle("Vadoredizavoz");
-  form.setFont(PixelFont({"MS Sans Serif", "Liberation Sans"}, QFont::SansSerif));
+  form.setFont(PixelFont("Liberation Sans", QFont::SansSerif));
   form.setBackgroundRole(QPalette::Button);
   form.setAutoFillBackground(true);
   form.setFixedSize(873, 669);
   form.move(206, 109);
-  const QFont fixed = PixelFont({"Courier New", "Liberation Mono"}, QFont::TypeWriter);
+  const QFont fixed = PixelFont("Liberation Mono", QFont::TypeWriter);
 
   Place<QLabel>(&form, 4, 4, 660, 660)->setPixmap(QPixmap("000.bmp"));
   Place<QLabel>(&form, 8, 8, 9, 15)->hide();

@@ -15,7 +15,7 @@ for task in "$@"; do
     program) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev
                         qt6-translations-l10n) ;;
     tests) packages+=(cmake ninja-build g++ qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev
-                      qt6-translations-l10n libgtest-dev libbenchmark-dev poppler-utils) ;;
+                      qt6-translations-l10n libgtest-dev libbenchmark-dev poppler-utils valgrind) ;;
     fuzz) packages+=(cmake ninja-build qt6-base-dev libxkbcommon-dev fonts-liberation libboost-dev clang) ;;
     package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
     windows) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libboost-dev dpkg-dev

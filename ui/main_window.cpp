@@ -21,6 +21,7 @@
 #include "ui/memo_lines.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_control.h"
+#include "ui/picture_font.h"
 
 namespace {
 
@@ -29,14 +30,17 @@ constexpr int ChooserItemHeight = 13;
 
 // Windows has the fonts the window was designed in. Elsewhere Liberation stands in:
 // Liberation Sans for "MS Sans Serif", Liberation Mono with the metrics of "Courier New",
-// so that the listing's columns line up.
-QStringList Families(const char* designed, const char* standIn)
+// so that the listing's columns line up. The stand-in is asked for by its own name: a
+// family that the machine lacks, asked for first, sends fontconfig searching for
+// fallbacks at every start, and the first fallback would be the stand-in anyway.
+QString Family(const char* designed, const char* standIn)
 {
 #ifdef Q_OS_WIN
   Q_UNUSED(standIn);
-  return {designed};
+  return designed;
 #else
-  return {designed, standIn};
+  Q_UNUSED(designed);
+  return standIn;
 #endif
 }
 
@@ -45,7 +49,7 @@ QStringList Families(const char* designed, const char* standIn)
 QFont DialogFont()
 {
   QFont font;
-  font.setFamilies(Families("MS Sans Serif", "Liberation Sans"));
+  font.setFamilies({Family("MS Sans Serif", PictureFamily)});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
@@ -54,7 +58,7 @@ QFont DialogFont()
 QFont FixedFont()
 {
   QFont font;
-  font.setFamilies(Families("Courier New", "Liberation Mono"));
+  font.setFamilies({Family("Courier New", ListingFamily)});
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(11);
   return font;

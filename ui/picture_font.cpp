@@ -1,22 +1,43 @@
 #include "ui/picture_font.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
+#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "model/failure.h"
 
-void LoadPictureFont()
+namespace {
+
+struct TCarriedFont {
+  const char* file;
+  const char* family;
+};
+
+constexpr TCarriedFont SansRegular = {":/fonts/LiberationSans-Regular.ttf", PictureFamily};
+constexpr TCarriedFont SansBold = {":/fonts/LiberationSans-Bold.ttf", PictureFamily};
+constexpr TCarriedFont MonoRegular = {":/fonts/LiberationMono-Regular.ttf", ListingFamily};
+
+// The font is read where the resource lies in the program, not copied onto the heap
+// first, as registering it by its file name would.
+void Load(std::initializer_list<TCarriedFont> fonts)
 {
-  const std::pair<const char*, const char*> fonts[] = {
-    {":/fonts/LiberationSans-Regular.ttf", PictureFamily},
-    {":/fonts/LiberationSans-Bold.ttf", PictureFamily},
-    {":/fonts/LiberationMono-Regular.ttf", ListingFamily},
-  };
   for (const auto& [file, family] : fonts) {
-    const int id = QFontDatabase::addApplicationFont(file);
+    const int id = QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData());
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family))
       throw TFailure(std::string("Die Schrift ") + family + " ist nicht ladbar (" + file + ")");
   }
+}
+
+} // namespace
+
+void LoadPictureFont()
+{
+  Load({SansRegular, SansBold, MonoRegular});
+}
+
+void LoadWindowFonts()
+{
+  Load({SansRegular, MonoRegular});
 }

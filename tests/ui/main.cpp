@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
   UseTestPlatform();
   QApplication application(argc, argv);
-  LoadPictureFont();
+  LoadWindowFonts();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,10 +16,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "decimal_separator.h"
 #include "model/problem.h"
@@ -188,6 +193,57 @@ TEST_F(Window, FindsAFontForEveryTextItShows)
     for (QChar c : shown.text)
       EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
   }
+}
+
+// Off Windows the window asks for its stand-in fonts by their own names: a family that
+// the machine lacks, asked for first, sends the font database searching for fallbacks
+// at every start.
+TEST_F(Window, AsksForFontsItFindsByName)
+{
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows asks for the designed fonts, whichever the machine has";
+#endif
+  WriteStandardFiles();
+  Start();
+  const QStringList known = QFontDatabase::families();
+  for (QWidget* widget : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(Edit1()),
+                          static_cast<QWidget*>(Memo1()), static_cast<QWidget*>(Memo2())}) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    const QStringList asked = widget->font().families();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(known.contains(asked.first())) << asked.first().toStdString();
+    EXPECT_EQ(QFontInfo(widget->font()).family(), asked.first());
+  }
+}
+
+// The program registers the carried fonts its window is drawn in and no others, since
+// each one registered is read and parsed at every start: one for each family and weight
+// of the window's text. The tests register them as the program does.
+TEST_F(Window, CarriesOnlyTheFontsItIsDrawnIn)
+{
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows draws the window in its own fonts";
+#endif
+  WriteStandardFiles();
+  Start();
+  std::set<std::pair<QString, int>> drawnIn;
+  QList<QWidget*> widgets = form->findChildren<QWidget*>();
+  widgets.append(form.get());
+  for (QWidget* widget : widgets) {
+    const QFontInfo font(widget->font());
+    drawnIn.insert({font.family(), font.weight()});
+  }
+  // Registered fonts are numbered from 0 on.
+  std::size_t registered = 0;
+  for (;; ++registered) {
+    const QStringList families = QFontDatabase::applicationFontFamilies(int(registered));
+    if (families.isEmpty())
+      break;
+    EXPECT_TRUE(std::any_of(drawnIn.begin(), drawnIn.end(),
+                            [&](const auto& font) { return families.contains(font.first); }))
+      << families.join(", ").toStdString();
+  }
+  EXPECT_EQ(registered, drawnIn.size());
 }
 
 // A screen reader finds the map area as a picture named "Karte", described by the map
