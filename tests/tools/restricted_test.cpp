@@ -100,9 +100,9 @@ TEST(RestrictedProof, AtACornerTheWedgeIsForbiddenAndTheEdgesAllowed)
                    (s.alongEdge ? " Kante" : ""));
   EXPECT_EQ(rows, (std::vector<std::string>{"(1 / 0)", "(1 / 1) Kante", "(0 / 1) verboten",
                                             "(-1 / 1) Kante", "(-1 / 0)", "(0 / -1)"}));
-  // Straight up, into the region, f would fall fastest (-4); of the allowed directions
+  // Straight up, into the region, f would fall by 3; of the allowed directions
   // it falls along the edge towards (5 / 4): 2 - 1 for x, -2 - 1 for y.
-  EXPECT_EQ(proof.slopes[2].slope, -4);
+  EXPECT_EQ(proof.slopes[2].slope, -3);
   EXPECT_EQ(proof.steepest, 1);
   EXPECT_EQ(proof.slopes[1].slope, -2);
 }
