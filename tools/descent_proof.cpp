@@ -177,6 +177,7 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, const std::vector<TRegion
   proof.allWeightsPositive =
     std::all_of(exact.begin(), exact.end(), [](const TExactSite& s) { return s.w > 0; });
   proof.restricted = !regions.empty();
+  proof.regions = int(regions.size());
   proof.forbiddenIn = RegionHolding(exactRegions, x);
   if (proof.forbiddenIn > 0)
     return proof;
@@ -241,9 +242,11 @@ std::vector<std::string> ProofText(const TDescentProof& proof)
   for (std::size_t k = 0; k < proof.slopes.size(); ++k) {
     const TSlope& s = proof.slopes[k];
     std::string text = row(directions[k], RationalText(s.slope));
-    std::string note = s.forbiddenBy > 0 ? "verboten (Sperrgebiet " + std::to_string(s.forbiddenBy) + ")"
-                       : s.alongEdge     ? "Kante"
-                                         : "";
+    // Short, so that the table stays narrow beside the worksheet's map; the region is
+    // named where there are several.
+    std::string note = s.forbiddenBy == 0 ? (s.alongEdge ? "Kante" : "")
+                       : proof.regions > 1 ? "verboten (Sperrgebiet " + std::to_string(s.forbiddenBy) + ")"
+                                           : "verboten";
     if (!note.empty()) {
       text.resize(width + 3 + slopeWidth + 3, ' ');
       text += note;

@@ -41,6 +41,7 @@ struct TDescentProof {
   bool allWeightsPositive = false;
   // The restricted problem: the map has forbidden regions.
   bool restricted = false;
+  int regions = 0;      // how many
   int forbiddenIn = 0;  // the region (from 1) whose open interior holds X; then no slopes
   // Restricted, allowed and with no allowed direction falling: whether f(X) is the least
   // value of f over all allowed points, else (f bounded below) where f is least, the
@@ -64,7 +65,8 @@ TDescentProof ProveAt(const std::vector<TSite>& sites, const std::vector<TRegion
 // "In keiner Richtung fällt f: X ist ein Minimum" ("... ein lokales Minimum" when not
 // every weight is positive), or where f falls fastest, as f(X + t·d) = f(X) - s·t, and
 // per unit of length where the direction's length is a whole number. Restricted, each
-// row names a forbidden direction "verboten (Sperrgebiet k)" and an edge's "Kante", and
+// row names a forbidden direction "verboten" ("verboten (Sperrgebiet k)" where there are
+// several regions) and an edge's "Kante", and
 // the verdict is "In keiner erlaubten Richtung fällt f: X ist ein Minimum unter den
 // erlaubten Punkten" (or "ein lokales Minimum unter den erlaubten Punkten; kleiner ist f
 // an (x / y) mit f = …"), or where f falls fastest among the allowed directions; at a

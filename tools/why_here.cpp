@@ -3,10 +3,7 @@
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/failure.h"
-#include "model/evaluation.h"
 #include "tools/descent_proof.h"
-#include "tools/exact_objective.h"
-#include "tools/map_builder.h"
 
 void ShowWhyHere(std::string_view name, const TExactPoint& x, std::ostream& out)
 {
@@ -20,14 +17,6 @@ void ShowWhyHere(std::string_view name, const TExactPoint& x, std::ostream& out)
   const std::vector<TRegion> regions = ReadRegions(path);
   for (const std::string& line : ProofText(ProveAt(SitesOf(problem), regions, x)))
     out << line << '\n';
-  // Beside the proof on a restricted map, both minima, where f has one.
-  if (regions.empty() || WeightSum(problem) <= 0 || AnalyseMap(problem, regions).unbounded)
-    return;
-  const TExactProblem exact = ExactProblem(problem, regions);
-  for (const std::string& line :
-       {RestrictedMinimumText(exact, ExactMinimum(exact)), UnrestrictedMinimumNote(exact)})
-    if (!line.empty())
-      out << line << '\n';
 }
 
 TRational TypedCoordinate(std::string_view text, std::string_view name)

@@ -8,8 +8,7 @@
 #include "tools/exact_problem.h"
 
 // Prints ProofText of the map's sites at x, with the regions the description holds
-// (ReadRegions); for a map with regions and a minimum, then RestrictedMinimumText and
-// UnrestrictedMinimumNote. A description that cannot be opened, and a fault of its
+// (ReadRegions). A description that cannot be opened, and a fault of its
 // sites or regions, raise a TFailure before anything is printed.
 void ShowWhyHere(std::string_view name, const TExactPoint& x, std::ostream& out);
 

@@ -68,7 +68,7 @@ TEST(RestrictedProof, OnAnEdgeTheForbiddenDirectionsAreMarked)
                                 "Richtung d   f'(X; d)",
                                 "(1 / 0)      1",
                                 "(0 / 1)      3          Kante",
-                                "(-1 / 0)     -1         verboten (Sperrgebiet 1)",
+                                "(-1 / 0)     -1         verboten",
                                 "(0 / -1)     3          Kante",
                                 "In keiner erlaubten Richtung fällt f: X ist ein Minimum unter den erlaubten Punkten",
                               }));
