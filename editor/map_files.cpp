@@ -22,7 +22,7 @@ TOpenedMap OpenMap(const std::string& path)
   const std::string name(stem.begin(), stem.end());
   TProblem problem;
   ReadMapDescription(problem, path);
-  return {TMapSource{name, name, SitesOf(problem), {}}, false};
+  return {TMapSource{name, name, SitesOf(problem), ReadRegions(path)}, false};
 }
 
 void SaveSource(const TMapSource& source, const std::string& path)

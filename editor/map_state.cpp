@@ -16,7 +16,7 @@ TMapState AnalyseAndEvaluate(const TMapSource& source)
 {
   TMapState state;
   state.problem = ProblemOf(source.sites);
-  state.analysis = AnalyseMap(state.problem);
+  state.analysis = AnalyseMap(state.problem, source.regions);
   // A source without a title can be saved as work in progress, but not built.
   if (const std::string fault = TitleFault(source.title); !fault.empty())
     state.analysis.refusals.insert(state.analysis.refusals.begin(),

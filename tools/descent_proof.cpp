@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/failure.h"
+#include "tools/exact_objective.h"
 #include "tools/map_source.h"
 
 using boost::multiprecision::cpp_int;
@@ -117,30 +118,101 @@ TPoint DirectionPoint(const TExactPoint& d)
 
 TDescentProof ProveAt(const std::vector<TSite>& sites, const TExactPoint& x)
 {
+  return ProveAt(sites, {}, x);
+}
+
+namespace {
+
+// f is bounded below exactly when its rate far out is nowhere negative, which holds
+// when it holds along every fundamental direction.
+bool BoundedBelow(const std::vector<TExactSite>& sites)
+{
+  for (const TExactPoint& d : FundamentalDirections(sites)) {
+    TRational rate = 0;
+    for (const TExactSite& s : sites)
+      rate += s.w * ExactGauge(s, d.x, d.y);
+    if (rate < 0)
+      return false;
+  }
+  return true;
+}
+
+// Whether X is the least among the allowed points, and else where f is least: the
+// restricted problem's minimum lies among its candidates in the whole plane.
+void CompareWithAllowedMinimum(const std::vector<TSite>& sites,
+                               const std::vector<TExactSite>& exact,
+                               const std::vector<TRegion>& regions, const TExactPoint& x,
+                               TDescentProof& proof)
+{
+  if (!BoundedBelow(exact))
+    return;
+  const std::vector<TLine> lines = ConstructionLines(sites);
+  const TRational fx = ExactObjective(exact, x);
+  proof.lowestAllowed = true;
+  for (const TIntersection& p : RestrictedIntersections(lines, regions)) {
+    const TExactPoint at = ExactPointOf(p, lines, regions);
+    const TRational value = ExactObjective(exact, at);
+    if (value < fx && (!proof.lower || value < proof.lowerValue)) {
+      proof.lower = at;
+      proof.lowerValue = value;
+      proof.lowestAllowed = false;
+    }
+  }
+}
+
+} // namespace
+
+TDescentProof ProveAt(const std::vector<TSite>& sites, const std::vector<TRegion>& regions,
+                      const TExactPoint& x)
+{
   const std::vector<std::string> faults = SiteFaults(sites);
   if (!faults.empty())
     throw TFailure(faults.front());
+  const std::vector<std::string> regionFaults = RegionFaults(regions);
+  if (!regionFaults.empty())
+    throw TFailure(regionFaults.front());
   const std::vector<TExactSite> exact = ExactSites(sites);
+  const std::vector<TExactRegion> exactRegions = ExactRegions(regions);
   TDescentProof proof;
   proof.allWeightsPositive =
     std::all_of(exact.begin(), exact.end(), [](const TExactSite& s) { return s.w > 0; });
+  proof.restricted = !regions.empty();
+  proof.regions = int(regions.size());
+  proof.forbiddenIn = RegionHolding(exactRegions, x);
+  if (proof.forbiddenIn > 0)
+    return proof;
   std::vector<TSiteFromX> seen;
   for (const TExactSite& s : exact)
     seen.push_back(FromX(s, x));
+  std::vector<TExactPoint> directions = FundamentalDirections(exact);
+  std::vector<TExactPoint> edges;
+  for (const TExactRegion& region : exactRegions)
+    for (const TExactPoint& e : EdgeDirectionsAt(region, x))
+      edges.push_back(Primitive(e.x, e.y));
+  directions.insert(directions.end(), edges.begin(), edges.end());
+  std::sort(directions.begin(), directions.end(), AngleBefore);
+  directions.erase(std::unique(directions.begin(), directions.end(), SameRay), directions.end());
   TRational steepestSquare = 0;  // slope^2 / |d|^2 of the steepest falling direction
-  for (const TExactPoint& d : FundamentalDirections(exact)) {
-    TRational slope = 0;
+  for (const TExactPoint& d : directions) {
+    TSlope row{d, 0};
     for (const TSiteFromX& s : seen)
-      slope += s.site->w * GaugeSlope(s, d);
-    if (slope < 0) {
-      const TRational square = slope * slope / (d.x * d.x + d.y * d.y);
+      row.slope += s.site->w * GaugeSlope(s, d);
+    row.alongEdge = std::any_of(edges.begin(), edges.end(),
+                                [&d](const TExactPoint& e) { return SameRay(d, e); });
+    for (int k = 1; k <= int(exactRegions.size()) && row.forbiddenBy == 0; ++k)
+      if (EntersRegion(exactRegions[k - 1], x, d))
+        row.forbiddenBy = k;
+    if (row.slope < 0 && row.forbiddenBy == 0) {
+      const TRational square = row.slope * row.slope / (d.x * d.x + d.y * d.y);
       if (square > steepestSquare) {
         steepestSquare = square;
         proof.steepest = int(proof.slopes.size());
       }
     }
-    proof.slopes.push_back({d, slope});
+    proof.slopes.push_back(row);
   }
+  if (proof.restricted && proof.steepest < 0)
+    CompareWithAllowedMinimum(sites, exact, regions, x, proof);
   return proof;
 }
 
@@ -157,8 +229,43 @@ std::vector<std::string> ProofText(const TDescentProof& proof)
     return left + right;
   };
   std::vector<std::string> lines{row("Richtung d", "f'(X; d)")};
-  for (std::size_t k = 0; k < proof.slopes.size(); ++k)
-    lines.push_back(row(directions[k], RationalText(proof.slopes[k].slope)));
+  if (proof.forbiddenIn > 0) {
+    lines.push_back("X liegt im Sperrgebiet " + std::to_string(proof.forbiddenIn) +
+                    " und ist nicht erlaubt");
+    return lines;
+  }
+  // Restricted, a third column says which directions are forbidden and which run along
+  // an edge.
+  std::size_t slopeWidth = std::string("f'(X; d)").size();
+  for (const TSlope& s : proof.slopes)
+    slopeWidth = std::max(slopeWidth, RationalText(s.slope).size());
+  for (std::size_t k = 0; k < proof.slopes.size(); ++k) {
+    const TSlope& s = proof.slopes[k];
+    std::string text = row(directions[k], RationalText(s.slope));
+    // Short, so that the table stays narrow beside the worksheet's map; the region is
+    // named where there are several.
+    std::string note = s.forbiddenBy == 0 ? (s.alongEdge ? "Kante" : "")
+                       : proof.regions > 1 ? "verboten (Sperrgebiet " + std::to_string(s.forbiddenBy) + ")"
+                                           : "verboten";
+    if (!note.empty()) {
+      text.resize(width + 3 + slopeWidth + 3, ' ');
+      text += note;
+    }
+    lines.push_back(text);
+  }
+  if (proof.restricted && proof.steepest < 0) {
+    std::string verdict = "In keiner erlaubten Richtung fällt f: X ist ";
+    if (proof.lowestAllowed)
+      verdict += "ein Minimum unter den erlaubten Punkten";
+    else {
+      verdict += "ein lokales Minimum unter den erlaubten Punkten";
+      if (proof.lower)
+        verdict += "; kleiner ist f an " + ExactPointText(*proof.lower) + " mit f = " +
+                   RationalText(proof.lowerValue);
+    }
+    lines.push_back(verdict);
+    return lines;
+  }
   if (proof.steepest < 0) {
     lines.push_back(proof.allWeightsPositive ? "In keiner Richtung fällt f: X ist ein Minimum"
                                              : "In keiner Richtung fällt f: X ist ein lokales Minimum");
@@ -166,7 +273,9 @@ std::vector<std::string> ProofText(const TDescentProof& proof)
   }
   const TSlope& steepest = proof.slopes[proof.steepest];
   const TRational fall = -steepest.slope;
-  std::string verdict = "f fällt am steilsten in Richtung d = " + directions[proof.steepest] +
+  std::string verdict = std::string(proof.restricted ? "f fällt am steilsten in der erlaubten Richtung d = "
+                                                     : "f fällt am steilsten in Richtung d = ") +
+                        directions[proof.steepest] +
                         ": f(X + t·d) = f(X) - " + RationalText(fall) + "·t für kleine t ≥ 0";
   // The direction's coordinates are whole numbers, so its length is one or irrational.
   const TRational square =

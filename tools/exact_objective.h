@@ -29,3 +29,13 @@ TExactMinimum ExactMinimum(const TExactProblem& problem);
 // where they are the same.
 std::string MarkedMinimaNote(const TSelection& marked, const TExactMinimum& exact,
                              const std::vector<TExactPoint>& candidates);
+
+// The restricted problem's two minima in words, for a map with regions whose weight sum
+// is positive (else, and without regions, ""). RestrictedMinimumText: "Unter den
+// erlaubten Punkten ist f minimal an P10 (5 / 6,8), f = 57,65." (every minimal candidate
+// named); UnrestrictedMinimumNote: where f is smallest over the crossings of the lines
+// without the regions, "Ohne Sperrgebiet läge das Minimum bei (5 / 4,5) im Sperrgebiet 1,
+// f = 56,5." ("bei P3 (…)" where that point is an allowed candidate of the map, "…
+// außerhalb des Kartenbereichs" where it lies there; "Ohne Sperrgebiete" for several).
+std::string RestrictedMinimumText(const TExactProblem& problem, const TExactMinimum& minimum);
+std::string UnrestrictedMinimumNote(const TExactProblem& problem);

@@ -62,27 +62,30 @@ std::optional<TExactPoint> ParseExactPoint(std::string_view text)
 
 TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map)
 {
-  TExactProblem exact{ExactSites(sites), {}};
+  TExactProblem exact{ExactSites(sites), {}, ExactRegions(map.regions), {}};
   for (const TIntersection& p : map.crossings)
-    exact.candidates.push_back(p.exact ? DecimalPoint(p.point)
-                                       : ExactCrossing(map.lines[p.first], map.lines[p.second]));
+    exact.candidates.push_back(ExactPointOf(p, map.lines, map.regions));
+  for (const TIntersection& p : map.unrestricted)
+    exact.unrestricted.push_back(ExactPointOf(p, map.lines, map.regions));
   return exact;
 }
 
 // A description the tool built lists the crossings of its sites' lines, whose exact values
 // are those crossings also where the file holds only a rounded decimal (x = 1/3); the
 // candidates of any other description are the decimals it holds.
-TExactProblem ExactProblem(const TProblem& problem)
+TExactProblem ExactProblem(const TProblem& problem, const std::vector<TRegion>& regions)
 {
   const std::vector<TSite> sites = SitesOf(problem);
-  const TBuiltMap map = AnalyseMap(problem).map;
+  const TBuiltMap map = AnalyseMap(problem, regions).map;
   const bool built =
     int(map.candidates.size()) == problem.candidateCount &&
     std::equal(map.candidates.begin(), map.candidates.end(), problem.candidates.slot,
                [](TPoint p, const TCandidate& c) { return p.x == c.x && p.y == c.y; });
   if (built)
     return ExactProblem(sites, map);
-  TExactProblem exact{ExactSites(sites), {}};
+  TExactProblem exact{ExactSites(sites), {}, ExactRegions(map.regions), {}};
+  for (const TIntersection& p : map.unrestricted)
+    exact.unrestricted.push_back(ExactPointOf(p, map.lines, map.regions));
   for (int j = 1; j <= problem.candidateCount; ++j)
     exact.candidates.push_back(DecimalPoint({problem.candidates[j].x, problem.candidates[j].y}));
   return exact;

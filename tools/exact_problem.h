@@ -12,6 +12,7 @@
 #include "model/problem.h"
 #include "tools/exact_rational.h"
 #include "tools/intersections.h"
+#include "tools/regions.h"
 
 struct TBuiltMap;
 
@@ -23,6 +24,11 @@ struct TExactSite {
 struct TExactProblem {
   std::vector<TExactSite> sites;
   std::vector<TExactPoint> candidates;  // in the order of the map's candidates
+  // The forbidden regions, none for the unrestricted problem; with them the candidates
+  // are those of the restricted problem, and `unrestricted` are the crossings of the
+  // lines in the whole plane, the candidates without the regions.
+  std::vector<TExactRegion> regions;
+  std::vector<TExactPoint> unrestricted;
 };
 
 TExactSite ExactSite(const TSite& site);
@@ -42,9 +48,11 @@ std::string CandidateText(const std::vector<TExactPoint>& candidates, int candid
 std::optional<TExactPoint> ParseExactPoint(std::string_view text);
 
 // The problem of the sites whose map this is, each candidate the exact crossing of the
-// lines that gave it.
+// lines (or of a line and an edge, or the corner) that gave it (ExactPointOf), with the
+// map's regions.
 TExactProblem ExactProblem(const std::vector<TSite>& sites, const TBuiltMap& map);
 
-// The problem of a map read from its description: where its candidates are those the
-// tool builds from its sites, their exact crossings, else the decimals it holds.
-TExactProblem ExactProblem(const TProblem& problem);
+// The problem of a map read from its description, with the regions read from it
+// (ReadRegions): where its candidates are those the tool builds from its sites and
+// regions, their exact points, else the decimals it holds.
+TExactProblem ExactProblem(const TProblem& problem, const std::vector<TRegion>& regions = {});

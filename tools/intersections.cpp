@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "model/extended.h"
+#include "tools/exact_problem.h"
 #include "tools/exact_sum.h"
 #include "tools/number_form.h"
+#include "tools/regions.h"
 
 std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites)
 {
@@ -156,6 +158,60 @@ TExactPoint ExactCrossing(const TLine& l1, const TLine& l2)
   const TRational ex = DecimalValue(l2.through.x) - ax, ey = DecimalValue(l2.through.y) - ay;
   const TRational t = (ex * d2y - ey * d2x) / (d1x * d2y - d1y * d2x);
   return {ax + t * d1x, ay + t * d1y};
+}
+
+std::vector<TIntersection> RestrictedIntersections(const std::vector<TLine>& lines,
+                                                   const std::vector<TRegion>& regions)
+{
+  std::vector<TIntersection> all = Intersections(lines);
+  if (regions.empty())
+    return all;
+  const std::vector<TExactRegion> exact = ExactRegions(regions);
+  std::vector<TIntersection> allowed;
+  for (const TIntersection& p : all)
+    if (RegionHolding(exact, ExactPointOf(p, lines, regions)) == 0)
+      allowed.push_back(p);
+  for (int k = 0; k < int(exact.size()); ++k) {
+    const std::vector<TExactPoint>& corners = exact[k].corners;
+    const int n = int(corners.size());
+    for (int i = 0; i < int(lines.size()); ++i)
+      for (int j = 0; j < n; ++j) {
+        const std::optional<TExactPoint> at =
+          LineEdgeCrossing(lines[i], corners[j], corners[(j + 1) % n]);
+        if (!at || RegionHolding(exact, *at) != 0)
+          continue;
+        const TPoint nearest{NearestDouble(at->x) + 0.0, NearestDouble(at->y) + 0.0};
+        allowed.push_back({nearest, DecimalPoint(nearest) == *at, i, -1, TOrigin::LineAndEdge, k, j});
+      }
+    for (int j = 0; j < n; ++j)
+      if (RegionHolding(exact, corners[j]) == 0) {
+        const TPoint c = regions[k].corners[j];
+        allowed.push_back({{c.x + 0.0, c.y + 0.0}, true, -1, -1, TOrigin::Corner, k, j});
+      }
+  }
+  std::stable_sort(allowed.begin(), allowed.end(), Before);
+  std::vector<TIntersection> merged;
+  for (const TIntersection& p : allowed) {
+    if (!merged.empty() && Same(merged.back(), p))
+      merged.back().exact = merged.back().exact && p.exact;
+    else
+      merged.push_back(p);
+  }
+  return merged;
+}
+
+TExactPoint ExactPointOf(const TIntersection& p, const std::vector<TLine>& lines,
+                         const std::vector<TRegion>& regions)
+{
+  if (p.exact)
+    return DecimalPoint(p.point);
+  if (p.origin == TOrigin::Lines)
+    return ExactCrossing(lines[p.first], lines[p.second]);
+  const std::vector<TPoint>& corners = regions[p.region].corners;
+  if (p.origin == TOrigin::Corner)
+    return DecimalPoint(corners[p.corner]);
+  const TPoint from = corners[p.corner], to = corners[(p.corner + 1) % corners.size()];
+  return *LineEdgeCrossing(lines[p.first], DecimalPoint(from), DecimalPoint(to));
 }
 
 bool InMapArea(TPoint p)

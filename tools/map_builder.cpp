@@ -57,7 +57,7 @@ std::string UnboundedMessage(TPoint direction)
          " ohne Grenze, die Karte hat kein Minimum";
 }
 
-TMapAnalysis AnalyseMap(const TProblem& problem)
+TMapAnalysis AnalyseMap(const TProblem& problem, const std::vector<TRegion>& regions)
 {
   const std::vector<TSite> sites = SitesOf(problem);
   TMapAnalysis analysis;
@@ -66,9 +66,18 @@ TMapAnalysis AnalyseMap(const TProblem& problem)
   for (int i = 1; i <= int(sites.size()); ++i)
     if (!SiteHasPixels(sites[i - 1]))
       analysis.refusals.push_back(IndexedKey("A", i, " liegt außerhalb jeder Bildzeile"));
+  const std::vector<std::string> regionFaults = RegionFaults(regions);
+  analysis.refusals.insert(analysis.refusals.end(), regionFaults.begin(), regionFaults.end());
   TBuiltMap& map = analysis.map;
   map.lines = ConstructionLines(sites);
-  const std::vector<TIntersection> all = Intersections(map.lines);
+  // A faulty region bounds nothing (its corners may not even be finite); the others
+  // still restrict the candidates, so that an editor shows them while one is mended.
+  for (const TRegion& region : regions)
+    if (RegionFaults({region}).empty())
+      map.regions.push_back(region);
+  const std::vector<TIntersection> all = RestrictedIntersections(map.lines, map.regions);
+  if (!map.regions.empty())
+    map.unrestricted = Intersections(map.lines);
   for (const TIntersection& p : all) {
     if (!InMapArea(p.point))
       continue;
@@ -87,6 +96,11 @@ TMapAnalysis AnalyseMap(const TProblem& problem)
     analysis.refusals.push_back("Die Karte hat " + std::to_string(map.candidates.size()) +
                                 " Schnittpunkte im Kartenbereich, mehr als " +
                                 std::to_string(MaxSlots));
+  // Every region has a corner on the boundary of their union, so this is met only where
+  // the regions are faulty.
+  if (!map.regions.empty() && map.candidates.empty())
+    analysis.refusals.push_back("Kein Punkt des Kartenbereichs ist erlaubt: jeder Kandidat "
+                                "liegt in einem Sperrgebiet");
   try {
     if (WeightSum(problem) > 0) {
       std::string fault = UnboundedFault(sites, map.lines);
@@ -102,9 +116,9 @@ TMapAnalysis AnalyseMap(const TProblem& problem)
   return analysis;
 }
 
-TBuiltMap BuildMap(const TProblem& problem)
+TBuiltMap BuildMap(const TProblem& problem, const std::vector<TRegion>& regions)
 {
-  TMapAnalysis analysis = AnalyseMap(problem);
+  TMapAnalysis analysis = AnalyseMap(problem, regions);
   if (!analysis.refusals.empty())
     throw TFailure(analysis.refusals.front());
   return std::move(analysis.map);

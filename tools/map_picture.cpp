@@ -11,6 +11,7 @@
 
 #include "mapdata/file_access.h"
 #include "model/failure.h"
+#include "tools/region_picture.h"
 #include "ui/map_view.h"
 #include "ui/picture_font.h"
 
@@ -153,6 +154,8 @@ void DrawGround(QPainter& painter, const TMapSource& source, const TBuiltMap& ma
     for (int i = 1; i <= int(source.sites.size()); ++i)
       if (shown[i - 1])
         DrawUnitFigure(painter, source.sites[i - 1], i);
+  if (layers.regions)
+    DrawRegions(painter, source.regions);
 }
 
 void DrawTop(QPainter& painter, const TMapSource& source, const TBuiltMap& map,

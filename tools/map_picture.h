@@ -14,7 +14,9 @@
 
 // 660 x 660: the unit grid, the axes with their numbers, each site's construction lines,
 // the outline of its gauge's unit figure and its labelled disc in the site's colour,
-// the candidates as small dark points, the title in the bottom-right corner. Labels
+// the forbidden regions shaded, outlined and labelled (DrawRegions, over the lines and
+// figures, under the candidates and sites), the candidates as small dark points, the
+// title in the bottom-right corner. Labels
 // stand clear of the minimum marker, which covers 8 pixels around a candidate.
 // The editor lets each layer be hidden; a written picture has them all.
 struct TPictureLayers {
@@ -24,6 +26,7 @@ struct TPictureLayers {
   bool figures = true;
   bool candidates = true;
   bool sites = true;
+  bool regions = true;
 
   bool operator==(const TPictureLayers&) const = default;
 };
@@ -39,7 +42,8 @@ void DrawMap(QPainter& painter, const TMapSource& source, const TBuiltMap& map,
 // The picture in its parts, as MapPicture draws them one on the other, for the editor,
 // which keeps the ground of all sites but the one being moved: the ground (grid, title,
 // axes, and the construction lines and unit figures of the sites shown, numbered from
-// 1); one more site's lines and figure; and on top the candidates and the sites' discs.
+// 1, then the regions); one more site's lines and figure; and on top the candidates and the
+// sites' discs.
 // A site without pixels is never drawn.
 QImage MapGround(const TMapSource& source, const TBuiltMap& map, const TPictureLayers& layers,
                  const std::vector<bool>& shown);

@@ -83,7 +83,45 @@ TSite ReadSite(const TIniFile& ini, int i)
   return site;
 }
 
+// A count of the section's entries, which must lie in the range for the reader to go on.
+std::int32_t RequiredCount(const TIniFile& ini, std::string_view section, std::string_view key,
+                           std::int32_t low, std::int32_t high, const std::string& what)
+{
+  const std::int32_t count = RequiredInteger(ini, section, key);
+  if (count < low || count > high)
+    throw TFailure("Die Zahl " + what + " " + std::string(key) + " = " + std::to_string(count) +
+                   " liegt nicht zwischen " + std::to_string(low) + " und " + std::to_string(high));
+  return count;
+}
+
+std::vector<TRegion> ReadRegions(const TIniFile& ini)
+{
+  const std::string section = "Sperrgebiete";
+  std::vector<TRegion> regions;
+  if (ini.ReadString(section, "Anzahl", "").empty())
+    return regions;
+  const std::int32_t count = RequiredInteger(ini, section, "Anzahl");
+  RequireNoFault(RegionCountFault(count));
+  for (int k = 1; k <= count; ++k) {
+    std::string prefix = "B";  // appended: GCC 12 warns falsely on "B" + a temporary
+    prefix += std::to_string(k);
+    TRegion region;
+    const std::int32_t corners =
+      RequiredCount(ini, section, prefix + "_Anzahl", 0, MaxSlots, "der Ecken");
+    for (int j = 1; j <= corners; ++j)
+      region.corners.push_back({RequiredReal(ini, section, prefix + "_x" + std::to_string(j)),
+                                RequiredReal(ini, section, prefix + "_y" + std::to_string(j))});
+    regions.push_back(region);
+  }
+  return regions;
+}
+
 } // namespace
+
+std::vector<TRegion> ReadRegions(std::string_view path)
+{
+  return ReadRegions(TIniFile(path));
+}
 
 std::string SiteCountFault(std::int64_t count)
 {
@@ -154,6 +192,9 @@ TMapSource ReadMapSource(std::string_view path)
     throw TFailure("Der Kartenname „" + source.name + "“ muss 1 bis " +
                    std::to_string(MaxMapNameLength) + " Zeichen lang sein");
   RequireNoFault(TitleFault(source.title));
+  const std::vector<std::string> faults = RegionFaults(source.regions);
+  if (!faults.empty())
+    throw TFailure(faults.front());
   return source;
 }
 
@@ -171,5 +212,6 @@ TMapSource ReadSourceDraft(std::string_view path)
   RequireNoFault(SiteCountFault(count));
   for (int i = 1; i <= count; ++i)
     source.sites.push_back(ReadSite(ini, i));
+  source.regions = ReadRegions(ini);
   return source;
 }

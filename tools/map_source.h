@@ -40,6 +40,21 @@ std::string GaugeExtentFault(const std::string& key, double extent);
 std::string TitleFault(const std::string& title);
 std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 
+// The refusals of the forbidden regions that the reader, the map's analysis and the
+// editor share, each naming its region ("Sperrgebiet 2 …"): more than 255 regions, a
+// region of fewer than 3 or more than 255 corners, a corner outside the map area, two
+// corners that coincide, and a polygon whose edges cross or touch (decided exactly on
+// the corners' decimals); empty when the regions are sound. Overlapping regions are sound.
+std::string RegionCountFault(std::int64_t count);
+std::vector<std::string> RegionFaults(const std::vector<TRegion>& regions);
+
+// The section "Sperrgebiete" of a source or a built description: "Anzahl", and for each
+// region k "Bk_Anzahl" corners "Bk_xj", "Bk_yj" (j from 1) in the sources' number form.
+// No regions where the section or its "Anzahl" is missing; raises a TFailure for a
+// missing key, a number of any other form and a count that is out of range, but not for
+// the faults of RegionFaults.
+std::vector<TRegion> ReadRegions(std::string_view path);
+
 // A number of the sources' form, an integer or "25E-1", raising a TFailure that names
 // the value `name` when the text is of any other form.
 double LocaleFreeReal(std::string_view text, std::string_view name);
@@ -47,10 +62,11 @@ double LocaleFreeReal(std::string_view text, std::string_view name);
 // Reads the source and refuses it, raising a TFailure whose message names the first
 // fault, when the file cannot be read, the name is empty or longer than 8 characters,
 // a key is missing, a number is in any other form, there are more than 255 sites, a
-// gauge kind is neither 1 nor 2, a gauge extent is not above 0, or the title is missing.
+// gauge kind is neither 1 nor 2, a gauge extent is not above 0, the title is missing, or
+// a region has a fault (RegionFaults).
 TMapSource ReadMapSource(std::string_view path);
 
-// The same with every refusal but the title's and the name's, for a source still being
-// made: the editor saves one without a title, or under any file name, as work in progress
+// The same with every refusal but the title's, the name's and the regions' faults (the
+// regions' keys and numbers are checked), for a source still being made: the editor saves one without a title, or under any file name, as work in progress
 // and opens it again; the map's name is asked for when it is exported.
 TMapSource ReadSourceDraft(std::string_view path);

@@ -34,13 +34,34 @@ std::string SitesText(const std::vector<TSite>& sites)
   return text;
 }
 
+// The section "Sperrgebiete", which a source and a description share; nothing without
+// regions, so that such a map is written as it always was.
+std::string RegionsText(const std::vector<TRegion>& regions)
+{
+  if (regions.empty())
+    return "";
+  std::string text = "\r\n[Sperrgebiete]\r\n";
+  Entry(text, "Anzahl", std::to_string(regions.size()));
+  for (int k = 1; k <= int(regions.size()); ++k) {
+    std::string prefix = "B";  // appended: GCC 12 warns falsely on "B" + a temporary
+    prefix += std::to_string(k);
+    const std::vector<TPoint>& corners = regions[k - 1].corners;
+    Entry(text, prefix + "_Anzahl", std::to_string(corners.size()));
+    for (int j = 1; j <= int(corners.size()); ++j) {
+      Entry(text, prefix + "_x" + std::to_string(j), LocaleFreeNumber(corners[j - 1].x));
+      Entry(text, prefix + "_y" + std::to_string(j), LocaleFreeNumber(corners[j - 1].y));
+    }
+  }
+  return text;
+}
+
 } // namespace
 
 std::string SourceText(const TMapSource& source)
 {
   std::string text = "[Karte]\r\n";
   Entry(text, "Titel", Utf8ToCp1252(source.title));
-  return text + "\r\n" + SitesText(source.sites);
+  return text + "\r\n" + SitesText(source.sites) + RegionsText(source.regions);
 }
 
 std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
@@ -51,7 +72,7 @@ std::string DescriptionText(const TMapSource& source, const TBuiltMap& map)
     Entry(text, IndexedKey("P", j, "_x"), LocaleFreeNumber(map.candidates[j - 1].x));
     Entry(text, IndexedKey("P", j, "_y"), LocaleFreeNumber(map.candidates[j - 1].y));
   }
-  return text;
+  return text + RegionsText(source.regions);
 }
 
 void WriteMap(const TMapSource& source, const TBuiltMap& map, std::string_view outDir)

@@ -49,7 +49,7 @@ void Build(const std::string& sourcePath, const std::string& outDir)
 {
   try {
     const TMapSource source = ReadMapSource(sourcePath);
-    const TBuiltMap map = BuildMap(ProblemOf(source.sites));
+    const TBuiltMap map = BuildMap(ProblemOf(source.sites), source.regions);
     for (const std::string& warning : map.warnings)
       std::cerr << sourcePath << ": Warnung: " << ErrorBoxText(warning) << '\n';
     WriteMap(source, map, outDir);

@@ -26,7 +26,7 @@ void ShowWeight(std::string_view name, std::string_view site, std::ostream& out)
   TProblem problem;
   ReadMapDescription(problem, path);
   const int i = SiteNumber(site, name, problem.siteCount);
-  const TExactProblem exact = ExactProblem(problem);
+  const TExactProblem exact = ExactProblem(problem, ReadRegions(path));
   const TWeightRange range = WeightRange(SitesOf(problem), exact.candidates, i);
   out << "Gewicht von A" << i << ": w = " << RationalText(exact.sites[i - 1].w) << '\n'
       << StayText(range) << '\n';

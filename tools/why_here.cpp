@@ -14,7 +14,8 @@ void ShowWhyHere(std::string_view name, const TExactPoint& x, std::ostream& out)
     throw FileOpenError(path);
   TProblem problem;
   ReadMapDescription(problem, path);
-  for (const std::string& line : ProofText(ProveAt(SitesOf(problem), x)))
+  const std::vector<TRegion> regions = ReadRegions(path);
+  for (const std::string& line : ProofText(ProveAt(SitesOf(problem), regions, x)))
     out << line << '\n';
 }
 

@@ -7,8 +7,9 @@
 
 #include "tools/exact_problem.h"
 
-// Prints ProofText of the map's sites at x. A description that cannot be opened, and a
-// fault of its sites, raise a TFailure before anything is printed.
+// Prints ProofText of the map's sites at x, with the regions the description holds
+// (ReadRegions). A description that cannot be opened, and a fault of its
+// sites or regions, raise a TFailure before anything is printed.
 void ShowWhyHere(std::string_view name, const TExactPoint& x, std::ostream& out);
 
 // A coordinate as a user writes it (ParseRational), raising a TFailure that names the

@@ -99,7 +99,7 @@ TSolution Solve(const TMapSource& original, const TWorksheetOptions& options)
     solution.source.sites = VariantSites(original.sites, *options.variant);
   const TMapSource& source = solution.source;
   solution.problem = ProblemOf(source.sites);
-  solution.map = BuildMap(solution.problem);
+  solution.map = BuildMap(solution.problem, source.regions);
   // The description holds every candidate in a form that reads back as the same double,
   // so these are the values the program lists for the built map.
   LoadCandidates(solution.problem, solution.map.candidates);
@@ -554,7 +554,7 @@ double DrawProof(QPainter& painter, const QRectF& box, const TSolution& solution
     y += DrawParagraph(painter, QPointF(box.left(), y), box.width(), Text(note),
                        SheetFont(10)) + Dots(4);
   std::vector<QString> lines;
-  for (const std::string& line : ProofText(ProveAt(solution.source.sites, x)))
+  for (const std::string& line : ProofText(ProveAt(solution.source.sites, solution.source.regions, x)))
     lines.push_back(Text(line));
   const QString verdict = lines.back();
   lines.pop_back();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/failure.h"
+#include "tools/exact_problem.h"
 
 namespace {
 
@@ -113,4 +114,73 @@ TEST(AnalyseMap, ListsEveryRefusalWithoutRaising)
                                       "Die Gauge-Art A3_gauge = 7 ist weder 1 (Kasten) noch 2 (Raute)",
                                       "Die Ausdehnung A3_gauge_y muss größer als 0 sein"}));
   EXPECT_TRUE(refusals({Box(3, 3, 2), Diamond(6, 6, -1)}).empty());
+}
+
+namespace {
+
+TRegion Square(double left, double bottom, double side)
+{
+  return {{{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}}};
+}
+
+std::vector<double> Flat(const std::vector<TPoint>& points)
+{
+  std::vector<double> values;
+  for (const TPoint& p : points)
+    values.insert(values.end(), {p.x, p.y});
+  return values;
+}
+
+} // namespace
+
+TEST(BuildMapWithRegions, CandidatesAreTheAllowedCrossingsTheEdgeCrossingsAndTheCorners)
+{
+  // The lines x = 4 and y = 4 cross inside the square, so that crossing is forbidden;
+  // each meets two of its edges in their middles.
+  const TBuiltMap map = BuildMap(ProblemOf({Diamond(4, 4, 1), Diamond(1, 8, 1)}), {Square(3, 3, 2)});
+  EXPECT_EQ(Flat(map.candidates),
+            (std::vector<double>{1, 4, 1, 8, 3, 3, 3, 4, 3, 5, 4, 3, 4, 5, 4, 8, 5, 3, 5, 4, 5, 5}));
+  ASSERT_EQ(map.crossings.size(), map.candidates.size());
+  const auto at = [&map](double x, double y) {
+    for (const TIntersection& p : map.crossings)
+      if (p.point.x == x && p.point.y == y)
+        return p;
+    ADD_FAILURE() << x << " " << y;
+    return TIntersection{};
+  };
+  EXPECT_EQ(at(1, 4).origin, TOrigin::Lines);
+  EXPECT_EQ(at(3, 4).origin, TOrigin::LineAndEdge);
+  EXPECT_EQ(at(3, 4).region, 0);
+  EXPECT_EQ(at(3, 4).corner, 3);  // the edge from (3 / 5) back to (3 / 3)
+  EXPECT_EQ(at(5, 5).origin, TOrigin::Corner);
+  EXPECT_EQ(at(5, 5).corner, 2);
+  EXPECT_EQ(map.regions.size(), 1u);
+  EXPECT_EQ(map.unrestricted.size(), 4u);
+  EXPECT_TRUE(map.warnings.empty());
+}
+
+TEST(BuildMapWithRegions, TheMinimumIsTheOneAmongTheAllowedPoints)
+{
+  // Without the square the minimum is at (4 / 4); with it f = 1 at the four edges' middles.
+  // As a description read back holds them.
+  TProblem problem = ProblemOf({Diamond(4, 4, 1)});
+  LoadCandidates(problem, BuildMap(problem, {Square(3, 3, 2)}).candidates);
+  const TExactProblem exact = ExactProblem(problem, {Square(3, 3, 2)});
+  EXPECT_EQ(exact.candidates.size(), 8u);
+  EXPECT_EQ(exact.regions.size(), 1u);
+  ASSERT_EQ(exact.unrestricted.size(), 1u);
+  EXPECT_EQ(exact.unrestricted[0], (TExactPoint{4, 4}));
+}
+
+TEST(BuildMapWithRegions, RefusesFaultyRegionsAndKeepsTheSoundOnes)
+{
+  const TRegion crossed{{{3, 3}, {5, 5}, {5, 3}, {3, 5}}};
+  const TMapAnalysis analysis =
+    AnalyseMap(ProblemOf({Diamond(4, 4, 1)}), {crossed, Square(6, 6, 1)});
+  ASSERT_EQ(analysis.refusals.size(), 1u);
+  EXPECT_EQ(analysis.refusals[0], "Sperrgebiet 1 überschneidet sich selbst: die Kante von Ecke 1 "
+                                  "zu Ecke 2 trifft die von Ecke 3 zu Ecke 4");
+  ASSERT_EQ(analysis.map.regions.size(), 1u);
+  EXPECT_EQ(analysis.map.regions[0].corners[0].x, 6);
+  EXPECT_EQ(BuildFailure({}), "(keine)");
 }

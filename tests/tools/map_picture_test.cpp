@@ -3,6 +3,7 @@
 #include <QColor>
 #include <gtest/gtest.h>
 
+#include "tools/region_picture.h"
 #include "ui/map_view.h"
 
 namespace {
@@ -68,4 +69,34 @@ TEST(StartPicture, FillsTheMapArea)
   for (int x = 0; x < 660; ++x)
     dark += Dark(picture.pixel(x, 220));
   EXPECT_GT(dark, 20);
+}
+
+TEST(MapPicture, RegionsShadedOutlinedAndLabelledOverTheLines)
+{
+  TMapSource lake = TwoSites;
+  lake.regions = {{{{3, 4}, {5.5, 4}, {5.5, 6.5}, {3, 6.5}}}};
+  const QImage with = MapPicture(lake, BuildMap(ProblemOf(lake.sites), lake.regions));
+  const QImage without = MapPicture(TwoSites, BuildMap(ProblemOf(TwoSites.sites)));
+  // The outline on the edge's middle, and a blue wash inside where the picture was white.
+  const QRgb edge = At(with, {4.25, 4});
+  EXPECT_TRUE(qBlue(edge) > qRed(edge) + 60) << std::hex << edge;
+  EXPECT_EQ(At(without, {3.6, 6.2}), qRgb(255, 255, 255));
+  const QRgb inside = At(with, {3.6, 6.2});
+  EXPECT_TRUE(qBlue(inside) > qRed(inside) && inside != qRgb(255, 255, 255)) << std::hex << inside;
+  // Outside it nothing changed; the label's text is there.
+  EXPECT_EQ(At(with, {8.5, 1.5}), At(without, {8.5, 1.5}));
+  EXPECT_NE(with.copy(200, 200, 200, 200), without.copy(200, 200, 200, 200));
+  const TPoint label = RegionLabelPoint(lake.regions[0]);
+  EXPECT_EQ(label.x, 4.25);
+  EXPECT_EQ(label.y, 5.25);
+}
+
+TEST(MapPicture, ANonConvexRegionsLabelStandsInsideIt)
+{
+  // A U: the middle of its height crosses both arms; the wider arm gets the label.
+  const TRegion u{{{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {1, 2}, {1, 4}, {0, 4}}};
+  const TPoint label = RegionLabelPoint(u);
+  EXPECT_EQ(label.y, 2);
+  // y = 2 runs along an edge; the stretches are [0, 1] and [4, 6] by the half-open rule.
+  EXPECT_EQ(label.x, 5);
 }

@@ -105,3 +105,75 @@ TEST(ReadMapSource, AMissingSourceCannotBeOpened)
   TWorkDir dir;
   EXPECT_EQ(ReadingFailure("fehlt.ini"), "Datei fehlt.ini kann nicht geöffnet werden");
 }
+
+namespace {
+
+// A lake of four corners in tenths and a triangle, after the sites.
+const std::string RegionsSection =
+  "[Sperrgebiete]\nAnzahl=2\n"
+  "B1_Anzahl=4\nB1_x1=3\nB1_y1=3\nB1_x2=65E-1\nB1_y2=3\nB1_x3=65E-1\nB1_y3=55E-1\nB1_x4=3\nB1_y4=55E-1\n"
+  "B2_Anzahl=3\nB2_x1=-1\nB2_y1=9\nB2_x2=1\nB2_y2=9\nB2_x3=0\nB2_y3=10\n";
+
+} // namespace
+
+TEST(ReadMapSource, RegionsWithTheirCornersInOrder)
+{
+  TWorkDir dir;
+  dir.Write("see.ini", GoodSource + RegionsSection);
+  const TMapSource source = ReadMapSource("see.ini");
+  ASSERT_EQ(source.regions.size(), 2u);
+  const std::vector<TPoint>& lake = source.regions[0].corners;
+  ASSERT_EQ(lake.size(), 4u);
+  EXPECT_EQ((std::vector<double>{lake[1].x, lake[1].y, lake[2].x, lake[2].y}),
+            (std::vector<double>{6.5, 3, 6.5, 5.5}));
+  EXPECT_EQ(source.regions[1].corners.size(), 3u);
+  EXPECT_EQ(ReadRegions("see.ini").size(), 2u);
+  // Without the section, or without its count, there are none.
+  dir.Write("tal.ini", GoodSource + "[Sperrgebiete]\n");
+  EXPECT_TRUE(ReadMapSource("tal.ini").regions.empty());
+}
+
+TEST(ReadMapSource, RefusesFaultyRegionsNamingThem)
+{
+  const struct { const char* from; const char* to; const char* message; } cases[] = {
+    {"Anzahl=2\nB1", "Anzahl=256\nB1", "Die Zahl der Sperrgebiete 256 liegt nicht zwischen 0 und 255"},
+    {"Anzahl=2\nB1", "Anzahl=zwei\nB1", "Der Wert „zwei“ von Anzahl ist keine ganze Zahl"},
+    {"B2_Anzahl=3", "B2_Anzahl=2", "Sperrgebiet 2 hat 2 Ecken, ein Sperrgebiet braucht mindestens 3"},
+    {"B2_Anzahl=3", "B2_Anzahl=4", "Der Eintrag B2_x4 in [Sperrgebiete] fehlt"},
+    {"B2_Anzahl=3", "B2_Anzahl=256", "Die Zahl der Ecken B2_Anzahl = 256 liegt nicht zwischen 0 und 255"},
+    {"B1_Anzahl=4\n", "", "Der Eintrag B1_Anzahl in [Sperrgebiete] fehlt"},
+    {"B1_x2=65E-1", "B1_x2=6.5",
+     "Der Wert „6.5“ von B1_x2 ist weder eine ganze Zahl noch eine Zahl der Form 25E-1"},
+    {"B2_y3=10", "B2_y3=101E-1",
+     "Sperrgebiet 2: Ecke 3 (0 / 10.1) liegt außerhalb des Kartenbereichs (x und y von -1 bis 10)"},
+    {"B1_x3=65E-1\nB1_y3=55E-1\nB1_x4=3", "B1_x3=3\nB1_y3=55E-1\nB1_x4=65E-1",
+     "Sperrgebiet 1 überschneidet sich selbst: die Kante von Ecke 2 zu Ecke 3 trifft die von Ecke 4 zu Ecke 1"},
+    {"B1_x3=65E-1\nB1_y3=55E-1", "B1_x3=3\nB1_y3=3", "Sperrgebiet 1: die Ecken 1 und 3 fallen zusammen"},
+    // A corner on an edge that is not its own, and a triangle of three corners in a row.
+    {"B1_x3=65E-1\nB1_y3=55E-1", "B1_x3=45E-1\nB1_y3=3",
+     "Sperrgebiet 1 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 trifft die von Ecke 2 zu Ecke 3"},
+    {"B2_x3=0\nB2_y3=10", "B2_x3=0\nB2_y3=9",
+     "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 trifft die von Ecke 2 zu Ecke 3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FailureOf("tal.ini", Replaced(GoodSource + RegionsSection, c.from, c.to)), c.message) << c.to;
+}
+
+TEST(ReadSourceDraft, TakesRegionsWithFaultsButNotWithBadNumbers)
+{
+  TWorkDir dir;
+  dir.Write("tal.ini", Replaced(GoodSource + RegionsSection, "B2_Anzahl=3", "B2_Anzahl=2"));
+  EXPECT_EQ(ReadSourceDraft("tal.ini").regions.at(1).corners.size(), 2u);
+  dir.Write("tal.ini", Replaced(GoodSource + RegionsSection, "B2_x1=-1", "B2_x1=-1,5"));
+  EXPECT_THROW(ReadSourceDraft("tal.ini"), TFailure);
+}
+
+TEST(RegionFaults, DecidedOnTheDecimalsNotOnTheDoubles)
+{
+  // 0.1 + 0.2 is not 0.3 in doubles; as decimals the third corner lies on the line
+  // through the other two, so the triangle has no area and folds onto itself.
+  EXPECT_EQ(RegionFaults({{{{0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}}}}).size(), 1u);
+  EXPECT_TRUE(RegionFaults({{{{0.1, 0.1}, {0.2, 0.2}, {0.3, 0.31}}}}).empty());
+  // Overlapping regions and a non-convex one are sound.
+  EXPECT_TRUE(RegionFaults({{{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}}, {{{1, 0}, {5, 0}, {5, 2}}}}).empty());
+}

@@ -112,3 +112,45 @@ TEST(SourceText, ReadsBackAsTheSameSource)
               (std::vector<double>{b.x, b.y, b.w, double(b.kind), b.gx, b.gy}));
   }
 }
+
+TEST(SourceText, RegionsReadBackAndAMapWithoutThemIsWrittenAsBefore)
+{
+  TWorkDir dir;
+  TMapSource source = SmallSource();
+  EXPECT_EQ(SourceText(source).find("Sperrgebiete"), std::string::npos);
+  source.regions = {{{{3, 3}, {6.5, 3}, {4.25, -0.5}}}};
+  const std::string text = SourceText(source);
+  EXPECT_TRUE(text.ends_with("w2=15E-1\r\n\r\n[Sperrgebiete]\r\nAnzahl=1\r\nB1_Anzahl=3\r\n"
+                             "B1_x1=3\r\nB1_y1=3\r\nB1_x2=65E-1\r\nB1_y2=3\r\nB1_x3=425E-2\r\n"
+                             "B1_y3=-5E-1\r\n"));
+  dir.Write("k.ini", text);
+  const TMapSource read = ReadMapSource("k.ini");
+  ASSERT_EQ(read.regions.size(), 1u);
+  ASSERT_EQ(read.regions[0].corners.size(), 3u);
+  EXPECT_EQ(read.regions[0].corners[2].x, 4.25);
+  EXPECT_EQ(read.regions[0].corners[2].y, -0.5);
+}
+
+TEST(DescriptionText, RegionsAfterTheCandidatesWithTheSourcesKeys)
+{
+  TWorkDir dir;
+  TMapSource source = SmallSource();
+  source.regions = {{{{3, 3}, {6.5, 3}, {4.25, 5}}}};
+  TBuiltMap map;
+  map.candidates = {{-0.125, 3}};
+  const std::string text = DescriptionText(source, map);
+  EXPECT_TRUE(text.ends_with("P1_x=-125E-3\r\nP1_y=3\r\n\r\n[Sperrgebiete]\r\nAnzahl=1\r\n"
+                             "B1_Anzahl=3\r\nB1_x1=3\r\nB1_y1=3\r\nB1_x2=65E-1\r\nB1_y2=3\r\n"
+                             "B1_x3=425E-2\r\nB1_y3=5\r\n"));
+  dir.Write("k.ini", text);
+  EXPECT_EQ(ReadRegions("k.ini").at(0).corners.at(2).x, 4.25);
+  // The program reads the map as one without regions.
+  TProblem withRegions, without;
+  ReadMapDescription(withRegions, "k.ini");
+  source.regions.clear();
+  dir.Write("o.ini", DescriptionText(source, map));
+  ReadMapDescription(without, "o.ini");
+  EXPECT_EQ(withRegions.siteCount, without.siteCount);
+  EXPECT_EQ(withRegions.candidateCount, 1);
+  EXPECT_EQ(without.candidateCount, 1);
+}

@@ -10,7 +10,9 @@
 #include "mapdata/file_access.h"
 #include "mapdata/map_file.h"
 #include "model/evaluation.h"
+#include "tools/exact_objective.h"
 #include "tools/intersections.h"
+#include "tools/map_builder.h"
 #include "ui/builtin_pictures.h"
 
 namespace {
@@ -94,7 +96,11 @@ TEST(ShippedMaps, EachIsCorrectByConstruction)
     ASSERT_FALSE(map.sites.empty());
     EXPECT_EQ(QImage(QString::fromStdString(MapPath(name, ".bmp"))).size(), QSize(660, 660));
 
-    const std::vector<TIntersection> all = Intersections(ConstructionLines(map.sites));
+    // A restricted map's candidates are those of its regions, which its description holds.
+    const std::vector<TRegion> regions = ReadRegions(MapPath(name, ".ini"));
+    EXPECT_TRUE(RegionFaults(regions).empty());
+    const std::vector<TIntersection> all =
+      RestrictedIntersections(ConstructionLines(map.sites), regions);
     std::vector<TPoint> inArea;
     for (const TIntersection& p : all) {
       EXPECT_TRUE(p.exact) << p.point.x << " " << p.point.y;
@@ -118,6 +124,7 @@ TEST(ShippedMaps, TogetherTheyShowEveryCase)
 {
   bool boxOnly = false, diamondTies = false, mixed = false, stretched = false;
   bool repulsive = false, zeroSum = false, negativeSum = false, large = false;
+  bool restrictedOnAnEdge = false;
   for (const std::string& name : Catalogue()) {
     TRunDir run;
     const TLoaded map = Load(name, '.');
@@ -138,6 +145,24 @@ TEST(ShippedMaps, TogetherTheyShowEveryCase)
     zeroSum = zeroSum || verdict.sign == TSumSign::Zero;
     negativeSum = negativeSum || verdict.sign == TSumSign::Negative;
     large = large || map.candidates.size() >= 240;
+    // A region that holds the minimum without it, so that the minimum with it lies on
+    // an edge, between two corners.
+    const std::vector<TRegion> regions = ReadRegions(MapPath(name, ".ini"));
+    if (!regions.empty() && positive && verdict.minima.count == 1) {
+      const std::vector<TLine> lines = ConstructionLines(map.sites);
+      const std::vector<TIntersection> free = Intersections(lines);
+      const TExactProblem exact = ExactProblem(map.sites, BuildMap(ProblemOf(map.sites), regions));
+      const TExactPoint at = exact.candidates[verdict.minima.number[0] - 1];
+      TRational lowest = ExactObjective(exact.sites, at);
+      bool lowerInside = false;
+      for (const TIntersection& p : free) {
+        const TExactPoint q = ExactPointOf(p, lines, {});
+        lowerInside = lowerInside ||
+                      (ExactObjective(exact.sites, q) < lowest && RegionHolding(exact.regions, q) > 0);
+      }
+      const TIntersection& origin = BuildMap(ProblemOf(map.sites), regions).crossings[verdict.minima.number[0] - 1];
+      restrictedOnAnEdge = restrictedOnAnEdge || (lowerInside && origin.origin == TOrigin::LineAndEdge);
+    }
   }
   EXPECT_TRUE(boxOnly);
   EXPECT_TRUE(diamondTies);
@@ -147,6 +172,7 @@ TEST(ShippedMaps, TogetherTheyShowEveryCase)
   EXPECT_TRUE(zeroSum);
   EXPECT_TRUE(negativeSum);
   EXPECT_TRUE(large);
+  EXPECT_TRUE(restrictedOnAnEdge);
 }
 
 TEST(ShippedPictures, StartPinAndIcon)
