@@ -263,7 +263,8 @@ TEST_F(EditorTest, TheDrawingModeSaysThatItIsOnAndTheScreenReaderHearsTheRegions
             "Sperrgebiet mit 2 Ecken (1 / 5), (3 / 5)");
   DoubleClickAt({3, 7.5});
   EXPECT_EQ(Area()->accessibleDescription(),
-            "2 Orte, 1 Sperrgebiet, Minimum an P1 (2,00 / 2,00) und 1 weiteren, gewählt: "
+            // The region's corner (1 / 5) is now a candidate, numbered before (2 / 2).
+            "2 Orte, 1 Sperrgebiet, Minimum an P2 (2,00 / 2,00) und 1 weiteren, gewählt: "
             "Sperrgebiet 1 mit 3 Ecken (1 / 5), (3 / 5), (3 / 7,5)");
   Action("actionProbe")->trigger();
   EXPECT_FALSE(Action("actionDrawRegion")->isChecked());
