@@ -139,15 +139,12 @@ void Sheet(const std::vector<std::string>& args)
 
 // The offscreen platform warns that it has no runtime folder, which it never uses, and
 // the Windows platform of its settings for windows, of which the tool opens none; in a
-// build log that would only hide the lines that matter. So would Qt 6.8's notice, in a
-// locale without UTF-8 (the C locale of a build), that it takes UTF-8 for the
-// characters instead, as the tool does anyway: its words and files are UTF-8.
+// build log that would only hide the lines that matter.
 void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context,
                           const QString& message)
 {
   const bool aboutWindows = context.category && QByteArray(context.category).startsWith("qt.qpa.windows");
-  if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR") && !aboutWindows &&
-      !message.startsWith("Detected locale "))
+  if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR") && !aboutWindows)
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
 }
 
@@ -161,6 +158,7 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qInstallMessageHandler(QuietPlatformNotices);
+  DropLocaleNotice();
   QGuiApplication application(argc, argv);
   LoadPictureFont();
   if (verb == "build")
