@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Runs a command as root on a minimal Debian 12, made fresh for it with debootstrap from
+# Runs a command as root on a minimal Debian, made fresh for it with debootstrap from
 # the archive that apt uses on this machine, in a clean clone of this repository: what a
 # newcomer's new machine has, and nothing that this machine happens to have. The root
 # lives in a temporary folder that is removed at the end; /proc, /sys and /dev are
 # mounted into it only while the command runs, and unmounted whatever happens. So is
 # this machine's cache of the Windows build's Qt, which a new machine does not have yet
-# and which lasts for the next run.
+# and which lasts for the next run. The release is Debian 12 (bookworm) unless another
+# is named, such as trixie for Debian 13.
+#   fresh_root.sh COMMAND [SUITE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command="$1"
+suite="${2:-bookworm}"
 
 dpkg-query -W -f='${Status}' debootstrap 2>/dev/null | grep -q "install ok installed" || {
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 }
+# Debian's archive that holds bookworm holds its other releases as well.
 mirror=$(bash scripts/apt-archives.sh | awk '$2 == "bookworm" { print $1; exit }')
 [ -n "$mirror" ] || { echo "fresh_root: apt kennt kein Archiv für bookworm" >&2; exit 1; }
 
@@ -39,8 +43,8 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-echo "fresh_root: debootstrap --variant=minbase bookworm von $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" > "$top/debootstrap.log" 2>&1 ||
+echo "fresh_root: debootstrap --variant=minbase $suite von $mirror"
+debootstrap --variant=minbase "$suite" "$root" "$mirror" > "$top/debootstrap.log" 2>&1 ||
   { tail -n 20 "$top/debootstrap.log"; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # The certificate authorities this machine adds of its own (a network that passes its

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a task needs, only those missing. The tasks:
+# Installs the Debian packages that a task needs (12 or 13: the names are the same),
+# only those missing. The tasks:
 #   program  building and starting the program and its maps
 #   tests    the program, its tests and its benchmarks
 #   fuzz     Qt and clang with libFuzzer, for the fuzz targets
@@ -8,7 +9,7 @@
 #   web      the browser's build: emscripten, Qt's build from its Debian source, Node, Chromium
 set -euo pipefail
 
-[ $# -gt 0 ] || { sed -n '2,8p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || { sed -n '2,9p' "$0" >&2; exit 2; }
 packages=()
 for task in "$@"; do
   case "$task" in

@@ -27,7 +27,7 @@ struct TMapSource {
   std::string name;
   std::string title;  // UTF-8
   std::vector<TSite> sites;
-  std::vector<TRegion> regions;  // none for the unrestricted problem
+  std::vector<TRegion> regions{};  // none for the unrestricted problem, which may leave it out
 };
 
 // The refusals of a site that the reader and the map's analysis share: the text of the

@@ -158,6 +158,7 @@ int Draw(int argc, char* argv[], const std::string& verb, const std::vector<std:
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qInstallMessageHandler(QuietPlatformNotices);
+  DropLocaleNotice();
   QGuiApplication application(argc, argv);
   LoadPictureFont();
   if (verb == "build")

@@ -7,10 +7,12 @@
 
 #include "model/number_text.h"
 #include "ui/picture_font.h"
+#include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
 {
   UseTestPlatform();
+  DropLocaleNotice();
   QApplication application(argc, argv);
   LoadPictureFont();
   // A locale with the decimal comma, so that every number shown and typed shows which

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "decimal_separator.h"
 
 TEST(RationalText, ShortDecimalsElseTheFraction)
@@ -27,12 +30,31 @@ TEST(RationalText, ShortDecimalsElseTheFraction)
   }
 }
 
+namespace {
+
+// The double's decimal expansion, which is finite and which FormatFixed writes in full
+// at the 1074 places of the smallest double, read as the fraction it is.
+TRational FullDecimal(double v)
+{
+  const TSeparator point('.');
+  std::string digits = FormatFixed(v, 1074);
+  digits.erase(digits.find('.'), 1);
+  const bool negative = digits[0] == '-';
+  // Boost reads digits after a leading 0 as octal.
+  digits.erase(0, std::min(digits.find_first_not_of("-0"), digits.size() - 1));
+  const boost::multiprecision::cpp_int magnitude(digits);
+  return TRational(negative ? -magnitude : magnitude, pow(boost::multiprecision::cpp_int(10), 1074));
+}
+
+} // namespace
+
 TEST(ExactValue, IsTheDoublesBinaryExpansion)
 {
   EXPECT_EQ(ExactValue(2.5), TRational(5, 2));
   EXPECT_EQ(ExactValue(-0.75), TRational(-3, 4));
   EXPECT_EQ(ExactValue(0.1), TRational(3602879701896397, 36028797018963968));
-  // Boost's own conversion, slower, is exact too.
+  // The decimals agree, at the ends of the doubles' range too. (Boost's own conversion
+  // would be an exact one as well, but GCC 14 warns wrongly of its shifts.)
   for (double v : {0.0, -0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp1023, -3 * 0x1p60, 1.0 / 3})
-    EXPECT_EQ(ExactValue(v), TRational(v)) << v;
+    EXPECT_EQ(ExactValue(v), FullDecimal(v)) << v;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/picture_font.h"
+#include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  DropLocaleNotice();
   QGuiApplication application(argc, argv);
   LoadPictureFont();
   return RUN_ALL_TESTS();

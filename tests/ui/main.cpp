@@ -5,10 +5,12 @@
 
 #include "test_platform.h"
 #include "ui/picture_font.h"
+#include "ui/system_locale.h"
 
 int main(int argc, char* argv[])
 {
   UseTestPlatform();
+  DropLocaleNotice();
   QApplication application(argc, argv);
   LoadWindowFonts();
   testing::InitGoogleTest(&argc, argv);
