@@ -79,6 +79,14 @@ bool Digits(std::string_view text)
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Boost reads a leading 0 as the mark of an octal number ("0.09" would be 0/100 + a throw
+// for the 9), so the digits are read without their leading zeros.
+cpp_int DecimalDigits(std::string_view digits)
+{
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  return cpp_int(std::string(digits));
+}
+
 // A whole number with an optional sign, in plain decimal.
 std::optional<cpp_int> Integer(std::string_view text)
 {
@@ -87,7 +95,7 @@ std::optional<cpp_int> Integer(std::string_view text)
     text.remove_prefix(1);
   if (!Digits(text))
     return {};
-  const cpp_int n{std::string(text)};
+  const cpp_int n = DecimalDigits(text);
   return negative ? cpp_int(-n) : n;
 }
 
@@ -114,7 +122,7 @@ std::optional<TRational> Decimal(std::string_view text)
   }
   if (!Digits(digits))
     return {};
-  const TRational value = TimesPowerOfTen(cpp_int(digits), exponent);
+  const TRational value = TimesPowerOfTen(DecimalDigits(digits), exponent);
   return negative ? TRational(-value) : value;
 }
 

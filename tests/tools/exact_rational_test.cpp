@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "decimal_separator.h"
@@ -57,4 +58,29 @@ TEST(ExactValue, IsTheDoublesBinaryExpansion)
   // would be an exact one as well, but GCC 14 warns wrongly of its shifts.)
   for (double v : {0.0, -0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp1023, -3 * 0x1p60, 1.0 / 3})
     EXPECT_EQ(ExactValue(v), FullDecimal(v)) << v;
+}
+
+TEST(ParseRational, ReadsWhatAUserTypesAsDecimals)
+{
+  const struct { const char* text; std::optional<TRational> value; } cases[] = {
+    {"2.25", TRational(9, 4)},
+    {"2,25", TRational(9, 4)},
+    {"225E-2", TRational(9, 4)},
+    {"9/4", TRational(9, 4)},
+    {" -3 ", TRational(-3)},
+    // Leading zeros are decimal, not the mark of an octal number.
+    {"0.09", TRational(9, 100)},
+    {"0,12", TRational(3, 25)},
+    {"007", TRational(7)},
+    {"010/08", TRational(5, 4)},
+    {"-0.5", TRational(-1, 2)},
+    {"0", TRational(0)},
+    {"0x10", std::nullopt},
+    {".5", std::nullopt},
+    {"5.", std::nullopt},
+    {"1/0", std::nullopt},
+    {"", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseRational(c.text), c.value) << c.text;
 }
