@@ -404,3 +404,18 @@ TEST(RestrictedBruteForce, TheProofOnEdgesAndCornersAgreesWithFNearThem)
   EXPECT_GT(tally.edgeRows, 500);
   EXPECT_GT(tally.inside, 30);
 }
+
+// The weight's range over the restricted candidates is the lower envelope of their
+// lines, as on the maps without regions.
+TEST(RestrictedBruteForce, TheWeightsRangeRunsOverTheRestrictedCandidates)
+{
+  const int maps = OnRandomRestrictedMaps(20250613, 100, [](const TRestrictedMap& map,
+                                                              const TExactProblem& exact) {
+    for (int s = 1; s <= int(map.written.sites.size()); ++s) {
+      ExpectRangeAgrees(map.written, exact.candidates, s);
+      if (testing::Test::HasFatalFailure())
+        return;
+    }
+  });
+  EXPECT_EQ(maps, 100);
+}
