@@ -188,6 +188,20 @@ std::vector<TIntersection> RestrictedIntersections(const std::vector<TLine>& lin
         const TPoint c = regions[k].corners[j];
         allowed.push_back({{c.x + 0.0, c.y + 0.0}, true, -1, -1, TOrigin::Corner, k, j});
       }
+    // Overlapping regions bound the allowed set where their edges cross, too.
+    for (int l = k + 1; l < int(exact.size()); ++l) {
+      const std::vector<TExactPoint>& others = exact[l].corners;
+      const int m = int(others.size());
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < m; ++i) {
+          const std::optional<TExactPoint> at =
+            EdgesCrossing(corners[j], corners[(j + 1) % n], others[i], others[(i + 1) % m]);
+          if (!at || RegionHolding(exact, *at) != 0)
+            continue;
+          const TPoint nearest{NearestDouble(at->x) + 0.0, NearestDouble(at->y) + 0.0};
+          allowed.push_back({nearest, DecimalPoint(nearest) == *at, l, i, TOrigin::Edges, k, j});
+        }
+    }
   }
   std::stable_sort(allowed.begin(), allowed.end(), Before);
   std::vector<TIntersection> merged;
@@ -210,8 +224,13 @@ TExactPoint ExactPointOf(const TIntersection& p, const std::vector<TLine>& lines
   const std::vector<TPoint>& corners = regions[p.region].corners;
   if (p.origin == TOrigin::Corner)
     return DecimalPoint(corners[p.corner]);
-  const TPoint from = corners[p.corner], to = corners[(p.corner + 1) % corners.size()];
-  return *LineEdgeCrossing(lines[p.first], DecimalPoint(from), DecimalPoint(to));
+  const TExactPoint from = DecimalPoint(corners[p.corner]);
+  const TExactPoint to = DecimalPoint(corners[(p.corner + 1) % corners.size()]);
+  if (p.origin == TOrigin::LineAndEdge)
+    return *LineEdgeCrossing(lines[p.first], from, to);
+  const std::vector<TPoint>& others = regions[p.first].corners;
+  return *EdgesCrossing(from, to, DecimalPoint(others[p.second]),
+                        DecimalPoint(others[(p.second + 1) % others.size()]));
 }
 
 bool InMapArea(TPoint p)

@@ -21,8 +21,9 @@ struct TLine {
 std::vector<TLine> ConstructionLines(const std::vector<TSite>& sites);
 
 // Where a candidate comes from, so that its exact point can be made again (ExactPointOf):
-// two construction lines that cross, a line that crosses a region's edge, a region's corner.
-enum class TOrigin { Lines, LineAndEdge, Corner };
+// two construction lines that cross, a line that crosses a region's edge, a region's
+// corner, the edges of two regions that overlap where they cross.
+enum class TOrigin { Lines, LineAndEdge, Corner, Edges };
 
 struct TIntersection {
   TPoint point;
@@ -30,11 +31,11 @@ struct TIntersection {
   // taken as the decimals they are written as; false for a crossing like x = 1/3.
   bool exact;
   // Lines: the lines of the first pair that gave it, from 0; LineAndEdge: first is the
-  // line, second -1.
+  // line, second -1; Edges: the other region and its edge (as region and corner below).
   int first, second;
   TOrigin origin = TOrigin::Lines;
-  // LineAndEdge: the region (from 0) and its edge from corner `corner` to the next (from
-  // 0); Corner: the region and the corner; -1 for Lines.
+  // LineAndEdge and Edges: the region (from 0) and its edge from corner `corner` to the
+  // next (from 0); Corner: the region and the corner; -1 for Lines.
   int region = -1, corner = -1;
 };
 
@@ -53,8 +54,9 @@ TExactPoint ExactCrossing(const TLine& l1, const TLine& l2);
 
 // The candidates of the restricted problem over the whole plane: the crossings of the
 // lines (Intersections) that lie in no region's open interior, the crossings of the
-// lines with the regions' edges and the regions' corners that lie in no other region's
-// interior; points on a boundary are allowed. Points that coincide as doubles are merged
+// lines with the regions' edges, the regions' corners, and where regions overlap the
+// crossings of their edges, each that lies in no other region's interior; points on a
+// boundary are allowed. Points that coincide as doubles are merged
 // as Intersections merges them (the first of them kept, crossings of lines before edge
 // crossings before corners), ordered by x, then by y. An edge crossing is the double
 // nearest its exact point, exact where that double's decimal is the point. Without

@@ -242,6 +242,20 @@ std::optional<TExactPoint> LineEdgeCrossing(const TLine& line, const TExactPoint
   return TExactPoint{p.x + s * e.x, p.y + s * e.y};
 }
 
+std::optional<TExactPoint> EdgesCrossing(const TExactPoint& p1, const TExactPoint& p2,
+                                         const TExactPoint& q1, const TExactPoint& q2)
+{
+  const TExactPoint d = Minus(p2, p1), e = Minus(q2, q1);
+  const TRational det = Cross(d, e);
+  if (det == 0)
+    return {};
+  const TRational s = Cross(Minus(q1, p1), e) / det;
+  const TRational t = Cross(Minus(q1, p1), d) / det;
+  if (s <= 0 || s >= 1 || t <= 0 || t >= 1)
+    return {};
+  return TExactPoint{p1.x + s * d.x, p1.y + s * d.y};
+}
+
 std::vector<TExactPoint> EdgeDirectionsAt(const TExactRegion& region, const TExactPoint& x)
 {
   const std::vector<TExactPoint>& c = region.corners;

@@ -34,6 +34,11 @@ int RegionHolding(const std::vector<TExactRegion>& regions, const TExactPoint& p
 std::optional<TExactPoint> LineEdgeCrossing(const TLine& line, const TExactPoint& p,
                                             const TExactPoint& q);
 
+// Where the edges from p1 to p2 and from q1 to q2 cross strictly between the ends of
+// both; nothing where they do not, or where they run along one line.
+std::optional<TExactPoint> EdgesCrossing(const TExactPoint& p1, const TExactPoint& p2,
+                                         const TExactPoint& q1, const TExactPoint& q2);
+
 // The directions of the edges at x that leave it along the region's boundary, as the
 // edges' vectors: both ways along an edge through x, or to the neighbouring corners from
 // a corner at x; none where x is not on the boundary.

@@ -236,3 +236,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {"gewicht", "fehlt", "1"},
                  "Datei maps/fehlt.ini kann nicht geöffnet werden.\n"}),
   CaseName);
+
+// On the lake the proof at the shore point lists the edge's directions and the ones into
+// the water, and calls it the minimum among the allowed points; in the water there is no
+// proof, only that the point is not allowed.
+TEST_F(TeachingAnswers, WarumOnTheShoreOfTheShippedLake)
+{
+  ASSERT_NO_FATAL_FAILURE(Ship("see"));
+  const TRun run = RunMapmaker({"warum", "see", "5", "6,8"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Richtung d   f'(X; d)\n"
+                     "(1 / 0)      1.5        verboten\n"
+                     "(5 / 1)      8          Kante\n"
+                     "(0 / 1)      0.5\n"
+                     "(-1 / 0)     1.5\n"
+                     "(-5 / -1)    7          Kante\n"
+                     "(0 / -1)     -0.5       verboten\n"
+                     "In keiner erlaubten Richtung fällt f: X ist ein Minimum unter den erlaubten "
+                     "Punkten\n");
+  EXPECT_EQ(RunMapmaker({"warum", "see", "5", "4.5"}).out,
+            "Richtung d   f'(X; d)\nX liegt im Sperrgebiet 1 und ist nicht erlaubt\n");
+}
+
+// The weight's range on the lake runs over the restricted candidates: the shore point is
+// a piece of the envelope, the point in the water none.
+TEST_F(TeachingAnswers, GewichtOnTheLakeRunsOverTheAllowedCandidates)
+{
+  ASSERT_NO_FATAL_FAILURE(Ship("see"));
+  const TRun run = RunMapmaker({"gewicht", "see", "2"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\n2 ≤ w ≤ 23/9: f* = 41.9 + 6.3·w an P10 (5 / 6.8)\n"), std::string::npos)
+    << run.out;
+  EXPECT_EQ(run.out.find("(5 / 4.5)"), std::string::npos) << run.out;
+}
