@@ -27,8 +27,8 @@ struct TExactProblem {
   // The forbidden regions, none for the unrestricted problem; with them the candidates
   // are those of the restricted problem, and `unrestricted` are the crossings of the
   // lines in the whole plane, the candidates without the regions.
-  std::vector<TExactRegion> regions;
-  std::vector<TExactPoint> unrestricted;
+  std::vector<TExactRegion> regions{};
+  std::vector<TExactPoint> unrestricted{};
 };
 
 TExactSite ExactSite(const TSite& site);
