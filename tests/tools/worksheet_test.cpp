@@ -205,8 +205,8 @@ TEST(Worksheet, VariantWeightsAreShortDecimalsOfTheSameSign)
                                  {5, 4, 1.5, GaugeBox, 0.5, 1}};
   std::set<double> drawn;
   for (std::uint32_t seed : {0u, 1u, 17u, 4294967295u}) {
-    const std::vector<TSite> variant = VariantSites(sites, seed);
-    const std::vector<TSite> again = VariantSites(sites, seed);
+    const std::vector<TSite> variant = VariantSites(sites, {}, seed);
+    const std::vector<TSite> again = VariantSites(sites, {}, seed);
     double sum = 0;
     for (std::size_t i = 0; i < sites.size(); ++i) {
       EXPECT_EQ(variant[i].w < 0, sites[i].w < 0) << seed << " " << i;
