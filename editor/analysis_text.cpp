@@ -52,7 +52,8 @@ std::string MinimumText(const TMapState& state)
 
 } // namespace
 
-std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote)
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state,
+                                         const std::vector<std::string>& exactNotes)
 {
   const TMapAnalysis& analysis = state.analysis;
   std::vector<TAnalysisLine> lines;
@@ -66,8 +67,8 @@ std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::stri
     if (state.verdict)
       VerdictLines(state, lines);
   }
-  if (!exactNote.empty())
-    lines.push_back({exactNote, {}});
+  for (const std::string& note : exactNotes)
+    lines.push_back({note, {}});
   for (const std::string& refusal : analysis.refusals)
     lines.push_back({"Abgelehnt: " + ErrorBoxText(refusal), {}});
   if (!state.failure.empty())

@@ -16,8 +16,9 @@ struct TAnalysisLine {
 
   bool operator==(const TAnalysisLine&) const = default;
 };
-// exactNote is MarkedMinimaNote of the exact layer, or "" while it is not derived.
-std::vector<TAnalysisLine> AnalysisLines(const TMapState& state, const std::string& exactNote);
+// exactNotes are the exact layer's notes (TExactState), none while it is not derived.
+std::vector<TAnalysisLine> AnalysisLines(const TMapState& state,
+                                         const std::vector<std::string>& exactNotes);
 
 // The listing as mapmaker show prints it for the map built from the state's source: the
 // program's header and a line per candidate, then VerdictLines. Empty without a verdict.

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "editor/region_picture.h"
 #include "tools/level_picture.h"
+#include "tools/region_picture.h"
 #include "ui/map_view.h"
 
 namespace {
@@ -112,7 +112,10 @@ QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
     std::vector<bool> shown;
     for (int i = 1; i <= int(source.sites.size()); ++i)
       shown.push_back(i != moving_ && SiteHasPixels(source.sites[i - 1]));
-    ground_ = MapGround(source, map, layers.picture, shown);
+    // The regions are drawn afresh on every picture: the ground is kept while they change.
+    TPictureLayers ground = layers.picture;
+    ground.regions = false;
+    ground_ = MapGround(source, map, ground, shown);
     title_ = source.title;
     layers_ = layers.picture;
   }
@@ -121,10 +124,9 @@ QImage TEditorPicture::Draw(const TMapSource& source, const TMapState& state,
   if (moving_ != 0)
     DrawSiteShapes(picture, source, map, layers.picture, moving_);
   // Below the candidates and the sites, which stay crisp on them.
-  {
+  if (layers.picture.regions) {
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawRegions(painter, source.regions, PicturePoint);
+    DrawRegions(painter, source.regions);
   }
   DrawMapTop(picture, source, map, layers.picture);
   {

@@ -33,7 +33,6 @@
 #include "editor/program_start.h"
 #include "editor/proof_panel.h"
 #include "editor/random_dialog.h"
-#include "editor/region_shape.h"
 #include "editor/regions_panel.h"
 #include "editor/sites_table.h"
 #include "editor/weight_panel.h"
@@ -338,9 +337,10 @@ void TEditorWindow::Refresh()
   const TMapState& state = document_.State();
   // The exact layer is derived once a gesture has ended, not on each of its steps.
   const bool gesture = mapArea_->Dragging() || weightPanel_->Sweeping();
-  const std::string note = state.analysis.sitesSound && !gesture ? document_.Exact().note : "";
+  const std::vector<std::string> notes =
+    state.analysis.sitesSound && !gesture ? document_.Exact().notes : std::vector<std::string>{};
   // Shown anew only when it changed, so that a drag keeps the panel as it is opened.
-  if (std::vector<TAnalysisLine> lines = AnalysisLines(state, note); lines != shownAnalysis_) {
+  if (std::vector<TAnalysisLine> lines = AnalysisLines(state, notes); lines != shownAnalysis_) {
     analysis_->clear();
     for (const TAnalysisLine& line : lines) {
       auto* item = new QTreeWidgetItem(analysis_, {Text(line.text)});
@@ -418,7 +418,14 @@ void TEditorWindow::ShowProof()
                                       "Auswertung).");
     return;
   }
-  const TDescentProof proof = ProveAt(document_.Source().sites, probe_->exact);
+  // A region being changed may be faulty for a moment; the analysis names its fault.
+  TDescentProof proof;
+  try {
+    proof = ProveAt(document_.Source().sites, document_.Source().regions, probe_->exact);
+  } catch (const TFailure& failure) {
+    proofPanel_->ShowWithout(*probe_, "Kein Beweis: " + std::string(failure.what()) + ".");
+    return;
+  }
   proofPanel_->Show(*probe_, proof);
   if (proof.steepest >= 0)
     probeMark_->falling = DirectionPoint(proof.slopes[proof.steepest].direction);
@@ -612,8 +619,8 @@ void TEditorWindow::AddCorner(TPoint at)
 void TEditorWindow::CloseDraft()
 {
   const int region = document_.Regions() + 1;
-  if (const std::string fault = RegionShapeFault(region, {draft_}); !fault.empty()) {
-    statusBar()->showMessage(Text(fault) + " Es bleibt offen: weitere Ecken setzen, die "
+  if (const std::vector<std::string> faults = RegionFaults({draft_}, region); !faults.empty()) {
+    statusBar()->showMessage(Text(faults.front()) + ". Es bleibt offen: weitere Ecken setzen, die "
                                            "Rücktaste nimmt die letzte zurück, Esc verwirft "
                                            "es.");
     return;
@@ -660,8 +667,8 @@ void TEditorWindow::DragCorner(int region, int corner, TPoint at)
   if (p.x == was.x && p.y == was.y)
     return;
   moved.corners[corner] = p;
-  if (const std::string fault = RegionShapeFault(region, moved); !fault.empty()) {
-    statusBar()->showMessage(Text(fault) + " Die Ecke bleibt, wo sie war.");
+  if (const std::vector<std::string> faults = RegionFaults(moved, region); !faults.empty()) {
+    statusBar()->showMessage(Text(faults.front()) + ". Die Ecke bleibt, wo sie war.");
     return;
   }
   Push(new TMoveCorner(&document_, region, corner, p, gesture_));

@@ -49,7 +49,12 @@ TExactState ExactState(const TMapSource& source, const TMapState& state)
   exact.problem = ExactProblem(source.sites, state.analysis.map);
   if (state.verdict && state.verdict->sign == TSumSign::Positive) {
     exact.minimum = ExactMinimum(exact.problem);
-    exact.note = MarkedMinimaNote(state.verdict->minima, exact.minimum, exact.problem.candidates);
+    for (const std::string& note :
+         {MarkedMinimaNote(state.verdict->minima, exact.minimum, exact.problem.candidates),
+          RestrictedMinimumText(exact.problem, exact.minimum),
+          UnrestrictedMinimumNote(exact.problem)})
+      if (!note.empty())
+        exact.notes.push_back(note);
   }
   return exact;
 }

@@ -27,11 +27,13 @@ struct TMapState {
 // The program's own functions on a problem of the source's sites and candidates.
 TMapState AnalyseAndEvaluate(const TMapSource& source);
 
-// The exact layer of a state whose sites are sound: the exact problem, f's exact minimum
-// over the candidates where the program gives a verdict, and MarkedMinimaNote.
+// The exact layer of a state whose sites are sound: the exact problem with the map's
+// regions, f's exact minimum over the candidates where the program gives a verdict, and
+// the notes on it: MarkedMinimaNote, and on a map with regions RestrictedMinimumText and
+// UnrestrictedMinimumNote, each where it says something.
 struct TExactState {
   TExactProblem problem;
   TExactMinimum minimum;  // empty without a positive verdict
-  std::string note;
+  std::vector<std::string> notes;
 };
 TExactState ExactState(const TMapSource& source, const TMapState& state);

@@ -47,6 +47,9 @@ std::vector<std::string> SiteFaults(const std::vector<TSite>& sites);
 // the corners' decimals); empty when the regions are sound. Overlapping regions are sound.
 std::string RegionCountFault(std::int64_t count);
 std::vector<std::string> RegionFaults(const std::vector<TRegion>& regions);
+// The faults of one region alone, named as region k (from 1): the editor's check of a
+// region being drawn or changed.
+std::vector<std::string> RegionFaults(const TRegion& region, int k);
 
 // The section "Sperrgebiete" of a source or a built description: "Anzahl", and for each
 // region k "Bk_Anzahl" corners "Bk_xj", "Bk_yj" (j from 1) in the sources' number form.

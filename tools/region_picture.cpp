@@ -13,7 +13,6 @@ namespace {
 
 const QColor RegionFill(90, 150, 210, 60);
 const QColor RegionHatch(40, 100, 170, 90);
-const QColor RegionOutline(30, 90, 160);
 const QColor RegionLabel(20, 60, 120);
 
 bool Finite(TPoint p)
@@ -75,7 +74,7 @@ void DrawRegions(QPainter& painter, const std::vector<TRegion>& regions)
     } catch (const TFailure&) {
       continue;  // a corner beyond any pixel: the region is faulty and not drawn
     }
-    painter.setPen(QPen(RegionOutline, 2));
+    painter.setPen(QPen(RegionColour, 2));
     if (outline.size() >= 3) {
       painter.setBrush(RegionFill);
       painter.drawPolygon(outline);

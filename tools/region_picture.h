@@ -1,12 +1,16 @@
-// The forbidden regions drawn on a map's picture: the written map's picture, and later
-// the editor's map area and the worksheet, with the same painter code.
+// The forbidden regions drawn on a map's picture: the written map's picture, the editor's
+// map area and the worksheet, with the same painter code.
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QPointF>
 #include <vector>
 
 #include "tools/map_source.h"
+
+// The regions' outline and label, and the editor's handles on their corners.
+inline const QColor RegionColour(30, 90, 160);
 
 // Each region shaded (a light blue wash and a hatch), outlined and labelled "Sperrgebiet
 // k" at a point inside it, the painter's coordinates being the picture's pixels; the

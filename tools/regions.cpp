@@ -161,6 +161,11 @@ std::string RegionCountFault(std::int64_t count)
          std::to_string(MaxSlots);
 }
 
+std::vector<std::string> RegionFaults(const TRegion& region, int k)
+{
+  return FaultsOf(region, k);
+}
+
 std::vector<std::string> RegionFaults(const std::vector<TRegion>& regions)
 {
   std::vector<std::string> faults;

@@ -83,7 +83,9 @@ struct TSolution {
   TLevelCurves curves;
   TExactProblem exact;
   TExactMinimum minimum;
-  std::string note;  // where the program marks other candidates than the exact minima
+  // Where the program marks other candidates than the exact minima, and on a map with
+  // regions both minima, each a line.
+  std::vector<std::string> notes;
 };
 
 TSolution Solve(const TMapSource& original, const TWorksheetOptions& options)
@@ -96,7 +98,7 @@ TSolution Solve(const TMapSource& original, const TWorksheetOptions& options)
   TSolution solution;
   solution.source = original;
   if (options.variant)
-    solution.source.sites = VariantSites(original.sites, *options.variant);
+    solution.source.sites = VariantSites(original.sites, original.regions, *options.variant);
   const TMapSource& source = solution.source;
   solution.problem = ProblemOf(source.sites);
   solution.map = BuildMap(solution.problem, source.regions);
@@ -112,8 +114,12 @@ TSolution Solve(const TMapSource& original, const TWorksheetOptions& options)
   if (solution.verdict.sign == TSumSign::Positive) {
     solution.exact = ExactProblem(source.sites, solution.map);
     solution.minimum = ExactMinimum(solution.exact);
-    solution.note = MarkedMinimaNote(solution.verdict.minima, solution.minimum,
-                                     solution.exact.candidates);
+    for (const std::string& note :
+         {RestrictedMinimumText(solution.exact, solution.minimum),
+          UnrestrictedMinimumNote(solution.exact),
+          MarkedMinimaNote(solution.verdict.minima, solution.minimum, solution.exact.candidates)})
+      if (!note.empty())
+        solution.notes.push_back(note);
   }
   return solution;
 }
@@ -508,6 +514,17 @@ double DrawNameAndDate(QPainter& painter, double y, const TWorksheetOptions& opt
   return metrics.lineSpacing() + Dots(20);
 }
 
+// With regions the task is the restricted one: where f is smallest among the points
+// outside them.
+QString QuestionText(std::size_t regions)
+{
+  if (regions == 0)
+    return "Wo liegt das Minimum von f? Begründen Sie.";
+  return QString("Wo liegt das Minimum von f, wenn der Standort nicht ") +
+         (regions == 1 ? "im Sperrgebiet" : "in einem der Sperrgebiete") +
+         " liegen darf? Begründen Sie.";
+}
+
 void DrawTask(QPainter& painter, const TSolution& solution, const TWorksheetOptions& options,
               const QString& title)
 {
@@ -536,7 +553,7 @@ void DrawTask(QPainter& painter, const TSolution& solution, const TWorksheetOpti
             : DrawColumns(painter, room, header, table, 11)) +
        Dots(14);
 
-  y = DrawHeading(painter, y, "Wo liegt das Minimum von f? Begründen Sie.");
+  y = DrawHeading(painter, y, QuestionText(solution.source.regions.size()));
   painter.setPen(QPen(QColor(200, 200, 200), 2));
   for (double line = y + Dots(26); line <= PageHeight - Margin; line += Dots(26))
     painter.drawLine(QLineF(Margin, line, PageWidth - Margin, line));
@@ -545,12 +562,13 @@ void DrawTask(QPainter& painter, const TSolution& solution, const TWorksheetOpti
 // Why f is, or is not, smallest at the point: f's slope in every fundamental direction
 // there, exactly, and the verdict below them, in the box; returns where it ends.
 double DrawProof(QPainter& painter, const QRectF& box, const TSolution& solution,
-                 const QString& heading, const TExactPoint& x, const std::string& note)
+                 const QString& heading, const TExactPoint& x,
+                 const std::vector<std::string>& notes)
 {
   double y = box.top();
   y += DrawParagraph(painter, QPointF(box.left(), y), box.width(),
                      heading + " " + Text(ExactPointText(x)), SheetFont(12, true)) + Dots(4);
-  if (!note.empty())
+  for (const std::string& note : notes)
     y += DrawParagraph(painter, QPointF(box.left(), y), box.width(), Text(note),
                        SheetFont(10)) + Dots(4);
   std::vector<QString> lines;
@@ -591,28 +609,31 @@ void DrawSolution(QPainter& painter, const TSolution& solution, const TWorksheet
     about += "Variante " + QString::number(*options.variant) +
              ": die Gewichte der Karte sind neu gezogen. ";
   about += QString("Im Bild: die Konstruktionslinien der Orte, ihre Schnittpunkte als "
-                   "Kandidaten, die Höhenlinien von f mit ihren Werten") +
+                   "Kandidaten") +
+           (solution.source.regions.empty() ? ", " : ", die Sperrgebiete, ") +
+           "die Höhenlinien von f mit ihren Werten" +
            (minimum ? " und die Markierung an jedem minimalen Kandidaten." : ".");
   beside.setTop(beside.top() + DrawParagraph(painter, beside.topLeft(), beside.width(), about,
                                              SheetFont(10)) + Dots(16));
   if (minimum) {
     const int k = solution.minimum.minima.front();
     DrawProof(painter, beside, solution, "Beweis am Minimum P" + QString::number(k + 1),
-              solution.exact.candidates[k], solution.note);
+              solution.exact.candidates[k], solution.notes);
   }
   y += side + Dots(14);
   // Across the page, where the verdict of a point that is no minimum, longer than the
   // minimum's, stays on one line at the proof's size.
   if (options.point)
     y = DrawProof(painter, QRectF(Margin, y, TextWidth, 700), solution, "Beweis an X =",
-                  *options.point, "") +
+                  *options.point, {}) +
         Dots(14);
   DrawListing(painter, y, solution);
 }
 
 } // namespace
 
-std::vector<TSite> VariantSites(const std::vector<TSite>& sites, std::uint32_t seed)
+std::vector<TSite> VariantSites(const std::vector<TSite>& sites,
+                                const std::vector<TRegion>& regions, std::uint32_t seed)
 {
   // Tenths, as users write weights; eight of them, so that the engine's 32 bits pick one
   // without bias.
@@ -627,7 +648,7 @@ std::vector<TSite> VariantSites(const std::vector<TSite>& sites, std::uint32_t s
       site.w = site.w < 0 ? -weight : site.w > 0 ? weight : 0;
     }
     const TProblem problem = ProblemOf(variant);
-    if (sign(WeightSum(problem)) == wanted && AnalyseMap(problem).refusals.empty())
+    if (sign(WeightSum(problem)) == wanted && AnalyseMap(problem, regions).refusals.empty())
       return variant;
   }
   throw TFailure("Zur Variante " + std::to_string(seed) +

@@ -1,9 +1,10 @@
 // The worksheet ("Arbeitsblatt") a teacher hands out: a PDF of two A4 pages, the task
 // (its title, the date and a field for the student's name, the objective and its gauges
-// explained, the map with its sites and gauges but without its title, their table, the
-// question and room to answer) and its solution (the map with everything, the listing
-// and verdict as mapmaker show prints them with each candidate's number, and the exact
-// proof at the minimum and at the teacher's point). The map editor and mapmaker blatt
+// explained, the map with its sites, gauges and forbidden regions but without its title,
+// their table, the question and room to answer) and its solution (the map with
+// everything, the listing and verdict as mapmaker show prints them with each candidate's
+// number, on a map with regions both minima, the restricted and the unrestricted one,
+// and the exact proof at the minimum, the restricted one, and at the teacher's point). The map editor and mapmaker blatt
 // both write it.
 #pragma once
 
@@ -28,10 +29,11 @@ struct TWorksheetOptions {
 // The sites with each weight drawn anew by std::mt19937 from the seed (whose sequence
 // the C++ standard fixes, so a seed gives the same sheet everywhere): a short decimal
 // of tenths from 0,5 to 3 with the weight's sign, a weight of 0 staying 0. A draw whose
-// map BuildMap refuses, or whose weight sum has another sign than the map's (which
+// map BuildMap refuses with the map's regions, or whose weight sum has another sign than the map's (which
 // would change what the task is about), is replaced by the next; raises a TFailure
 // when none of the first 100 draws will do.
-std::vector<TSite> VariantSites(const std::vector<TSite>& sites, std::uint32_t seed);
+std::vector<TSite> VariantSites(const std::vector<TSite>& sites,
+                                const std::vector<TRegion>& regions, std::uint32_t seed);
 
 // "17.12.2026".
 std::string DateText(const QDate& date);

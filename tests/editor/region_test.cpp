@@ -92,15 +92,15 @@ TEST_F(EditorTest, EscapeCancelsTheOpenRegionAndBackspaceTakesBackACorner)
   EXPECT_TRUE(window_.Source().regions.empty());
 }
 
-// The rule itself is region_shape_test's; here the window's answer to it.
+// The rule itself is RegionFaults' (map_source_test); here the window's answer to it.
 TEST_F(EditorTest, ARegionThatCrossesItselfIsRefusedAndStaysOpen)
 {
   DrawRegion(Triangle);
   Action("actionDrawRegion")->trigger();
   for (TPoint p : std::vector<TPoint>{{5, 5}, {8, 8}, {8, 5}, {5, 8}, {5, 5}})
     ClickAt(p);
-  EXPECT_EQ(Status(), "Sperrgebiet 2 kreuzt sich selbst: die Kante (5 / 5)–(8 / 8) trifft die "
-                      "Kante (8 / 5)–(5 / 8). Es bleibt offen: weitere Ecken setzen, die "
+  EXPECT_EQ(Status(), "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 "
+                      "trifft die von Ecke 3 zu Ecke 4. Es bleibt offen: weitere Ecken setzen, die "
                       "Rücktaste nimmt die letzte zurück, Esc verwirft es.");
   EXPECT_EQ(Flat(window_.Draft()), Flat({{5, 5}, {8, 8}, {8, 5}, {5, 8}}));
   EXPECT_EQ(window_.Source().regions.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(EditorTest, ARegionThatCrossesItselfIsRefusedAndStaysOpen)
   ClickAt({1, 6});
   ClickAt({3, 6});
   ClickAt({1, 6});
-  EXPECT_TRUE(Status().startsWith("Sperrgebiet 3 hat 2 Ecken; ein Sperrgebiet braucht "
+  EXPECT_TRUE(Status().startsWith("Sperrgebiet 3 hat 2 Ecken, ein Sperrgebiet braucht "
                                   "mindestens 3. Es bleibt offen"))
     << Status().toStdString();
   EXPECT_EQ(window_.Draft().size(), 2u);
@@ -144,8 +144,8 @@ TEST_F(EditorTest, ADraggedCornerIsOneStepAndWaitsWhereTheRegionWouldCrossItself
   QTest::mousePress(Area(), Qt::LeftButton, {}, Pixel({3, 3}));
   QTest::mouseMove(Area(), Pixel({2.5, 2.5}));
   QTest::mouseMove(Area(), Pixel({0.5, 2.5}));
-  EXPECT_EQ(Status(), "Sperrgebiet 1 kreuzt sich selbst: die Kante (4 / 1)–(0,5 / 2,5) trifft "
-                      "die Kante (1 / 4)–(1 / 1). Die Ecke bleibt, wo sie war.");
+  EXPECT_EQ(Status(), "Sperrgebiet 1 überschneidet sich selbst: die Kante von Ecke 2 zu Ecke 3 "
+                      "trifft die von Ecke 4 zu Ecke 1. Die Ecke bleibt, wo sie war.");
   QTest::mouseRelease(Area(), Qt::LeftButton, {}, Pixel({0.5, 2.5}));
   EXPECT_EQ(first(), Flat({{1, 1}, {4, 1}, {2.5, 2.5}, {1, 4}}));
   EXPECT_EQ(UndoStack()->count(), 4);

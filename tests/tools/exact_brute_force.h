@@ -280,7 +280,7 @@ inline void ExpectProofsAgree(const TWrittenSites& written, const std::vector<TE
     if (testing::Test::HasFatalFailure())
       return;
   }
-  TExactProblem exact{written.exact, candidates};
+  TExactProblem exact{written.exact, candidates, {}, {}};
   const TExactMinimum minimum = ExactMinimum(exact);
   const bool convex =
     std::all_of(written.exact.begin(), written.exact.end(), [](const TExactSite& s) { return s.w > 0; });

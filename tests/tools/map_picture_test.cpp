@@ -20,7 +20,7 @@ bool Dark(QRgb colour)
 }
 
 const TMapSource TwoSites{"k", "Zwei Orte", {{2, 3, 1, GaugeDiamond, 1, 1},
-                                            {6, 8, 1, GaugeBox, 1, 1}}};
+                                            {6, 8, 1, GaugeBox, 1, 1}}, {}};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "decimal_separator.h"
 #include "model/failure.h"
+#include "named_case.h"
 #include "work_dir.h"
 
 namespace {
@@ -177,3 +178,50 @@ TEST(RegionFaults, DecidedOnTheDecimalsNotOnTheDoubles)
   // Overlapping regions and a non-convex one are sound.
   EXPECT_TRUE(RegionFaults({{{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}}, {{{1, 0}, {5, 0}, {5, 2}}}}).empty());
 }
+
+namespace {
+
+// The first fault of one region, as the editor shows it while a region is drawn.
+struct TShapeCase : TNamedCase {
+  std::vector<TPoint> corners;
+  std::string fault;
+};
+
+const TShapeCase ShapeCases[] = {
+  {{"Triangle"}, {{1, 1}, {4, 1}, {2.5, 3.7}}, ""},
+  {{"UShape"}, {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, ""},
+  // A corner on the line of an edge beyond its end.
+  {{"CornerOnAnEdgesLineBeyondIt"}, {{0, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 2}, {0, 2}}, ""},
+  {{"TwoCorners"}, {{1, 1}, {3, 1}}, "Sperrgebiet 2 hat 2 Ecken, ein Sperrgebiet braucht mindestens 3"},
+  {{"Loop"}, {{1, 1}, {4, 4}, {4, 1}, {1, 4}},
+   "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 trifft die von "
+   "Ecke 3 zu Ecke 4"},
+  // The last edge folds back over the first.
+  {{"OnOneLine"}, {{1, 1}, {2, 1}, {3, 1}},
+   "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 trifft die von "
+   "Ecke 3 zu Ecke 1"},
+  // Neighbouring edges folding back at their common corner.
+  {{"Spike"}, {{1, 1}, {4, 1}, {4, 4}, {4, 2.5}, {1, 4}},
+   "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 2 zu Ecke 3 trifft die von "
+   "Ecke 3 zu Ecke 4"},
+  // A corner that touches another edge, exactly only in decimals.
+  {{"CornerOnAnEdgeInDecimals"}, {{0, 0}, {3, 0.9}, {3, 3}, {1, 0.3}},
+   "Sperrgebiet 2 überschneidet sich selbst: die Kante von Ecke 1 zu Ecke 2 trifft die von "
+   "Ecke 3 zu Ecke 4"},
+  {{"CornerTwice"}, {{1, 1}, {3, 1}, {3, 3}, {1, 1.5}, {3, 1}, {1, 3}},
+   "Sperrgebiet 2: die Ecken 2 und 5 fallen zusammen"},
+  {{"CornerOffTheMap"}, {{1, 1}, {11, 1}, {3, 3}},
+   "Sperrgebiet 2: Ecke 2 (11 / 1) liegt außerhalb des Kartenbereichs (x und y von -1 bis 10)"},
+};
+
+class RegionShapeTest : public testing::TestWithParam<TShapeCase> {};
+
+} // namespace
+
+TEST_P(RegionShapeTest, NamesTheFirstFaultOrNone)
+{
+  const std::vector<std::string> faults = RegionFaults({GetParam().corners}, 2);
+  EXPECT_EQ(faults.empty() ? "" : faults.front(), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RegionShapeTest, testing::ValuesIn(ShapeCases), CaseName);

@@ -13,7 +13,7 @@ namespace {
 
 TMapSource SmallSource()
 {
-  return {"k", "Klein", {{25E-1, 3, 1, GaugeBox, 1, 1}, {-0.125, 7, 15E-1, GaugeDiamond, 2, 5E-1}}};
+  return {"k", "Klein", {{25E-1, 3, 1, GaugeBox, 1, 1}, {-0.125, 7, 15E-1, GaugeDiamond, 2, 5E-1}}, {}};
 }
 
 std::vector<double> StoreValues()

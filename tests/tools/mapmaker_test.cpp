@@ -278,7 +278,11 @@ void ExpectWorksheet(const std::string& source, char separator)
 
   const std::string task = PageWords(pdf, 1);
   EXPECT_NE(task.find(Words(map.title)), std::string::npos) << task;
-  EXPECT_NE(task.find(" Wo liegt das Minimum von f? Begründen Sie. "), std::string::npos) << task;
+  // On a map with regions the question asks for the minimum outside them.
+  EXPECT_NE(task.find(map.regions.empty() ? " Wo liegt das Minimum von f? Begründen Sie. "
+                                          : " Wo liegt das Minimum von f, wenn "),
+            std::string::npos)
+    << task;
   for (int i = 1; i <= int(map.sites.size()); ++i)
     EXPECT_NE(task.find(" A" + std::to_string(i) + " "), std::string::npos) << i << task;
   // No line of the listing, no candidate's point and no minimum.

@@ -86,11 +86,12 @@ const TWord* NextOnLine(const std::vector<TWord>& words, const TWord& word,
 }
 
 // A candidate's number where it begins a row of the listing: the next word on its line
-// is the candidate's point or its value, and the minimum's proof and verdict, which also
-// name it, do not stand before it.
+// is the candidate's point, as the listing prints it with two decimals, or its value, and
+// the minimum's proof and verdict, which also name it, do not stand before it; the notes
+// beside the map name it with its exact point.
 bool BeginsListingRow(const std::vector<TWord>& words, const TWord& word)
 {
-  static const QRegularExpression number("^P\\d+$"), next("^(\\(|-?\\d+,\\d\\d$)");
+  static const QRegularExpression number("^P\\d+$"), next("^\\(?-?\\d+,\\d\\d$");
   if (!number.match(word.text).hasMatch())
     return false;
   for (const TWord& other : words)
@@ -205,8 +206,8 @@ TEST(Worksheet, VariantWeightsAreShortDecimalsOfTheSameSign)
                                  {5, 4, 1.5, GaugeBox, 0.5, 1}};
   std::set<double> drawn;
   for (std::uint32_t seed : {0u, 1u, 17u, 4294967295u}) {
-    const std::vector<TSite> variant = VariantSites(sites, seed);
-    const std::vector<TSite> again = VariantSites(sites, seed);
+    const std::vector<TSite> variant = VariantSites(sites, {}, seed);
+    const std::vector<TSite> again = VariantSites(sites, {}, seed);
     double sum = 0;
     for (std::size_t i = 0; i < sites.size(); ++i) {
       EXPECT_EQ(variant[i].w < 0, sites[i].w < 0) << seed << " " << i;
@@ -239,6 +240,37 @@ TEST(Worksheet, ProvesAlsoAtTheTeachersPoint)
   for (const QString& line : QString::fromStdString(why.out).split('\n', Qt::SkipEmptyParts))
     EXPECT_NE(solution.find((" " + line.simplified() + " ").toStdString()), std::string::npos)
       << line.toStdString();
+}
+
+// The shipped map see, a lake that holds f's unrestricted minimum: the task shows the
+// lake and asks for the minimum outside it; the solution names both minima and proves
+// the restricted one on the shore, with the directions into the lake forbidden. A
+// variant's weights keep the map buildable with its lake, and its task the restricted one.
+TEST(Worksheet, ARegionMakesTheTaskTheRestrictedOneAndTheSolutionNamesBothMinima)
+{
+  TWorkDir dir;
+  const char* const question = " Wo liegt das Minimum von f, wenn der Standort nicht im "
+                               "Sperrgebiet liegen darf? Begründen Sie. ";
+  ASSERT_EQ(RunMapmaker({"blatt", DATA_MAPS "/see.ini", "see.pdf"}).status, 0);
+  const std::string task = PageWords("see.pdf", 1);
+  for (const char* shown : {" Sperrgebiet 1", question})
+    EXPECT_NE(task.find(shown), std::string::npos) << shown << task;
+  EXPECT_EQ(task.find("Beweis"), std::string::npos) << task;
+  // In reading order, where the notes beside the map are not interleaved with its labels.
+  const QString read = QString::fromStdString(Pdftotext({"-f", "2", "-l", "2", "see.pdf", "-"}));
+  const std::string solution = (" " + read.simplified() + " ").toStdString();
+  for (const char* shown :
+       {" Beweis am Minimum P10 (5 / 6,8) ",
+        " Unter den erlaubten Punkten ist f minimal an P10 (5 / 6,8), f = 57,65. ",
+        " Ohne Sperrgebiet läge das Minimum bei (5 / 4,5) im Sperrgebiet 1, f = 56,5. ",
+        " (1 / 0) 1,5 verboten (5 / 1) 8 Kante ",
+        " In keiner erlaubten Richtung fällt f: X ist ein Minimum unter den erlaubten Punkten "})
+    EXPECT_NE(solution.find(shown), std::string::npos) << shown << solution;
+
+  ASSERT_EQ(RunMapmaker({"blatt", DATA_MAPS "/see.ini", "v.pdf", "--variante", "3"}).status, 0);
+  EXPECT_NE(PageWords("v.pdf", 1).find(question), std::string::npos);
+  EXPECT_NE(PageWords("v.pdf", 2).find(" Unter den erlaubten Punkten ist f minimal an P"),
+            std::string::npos);
 }
 
 // An option the verb does not know, or without its values, gets the usage; a value that
