@@ -120,6 +120,13 @@ std::string UnrestrictedMinimumNote(const TExactProblem& problem)
       name += " außerhalb des Kartenbereichs";
     names.push_back(name);
   }
-  return std::string(problem.regions.size() == 1 ? "Ohne Sperrgebiet" : "Ohne Sperrgebiete") +
-         " läge das Minimum bei " + Listed(names) + ", f = " + RationalText(lowest) + ".";
+  const bool one = problem.regions.size() == 1;
+  // Where the regions hold no lower point, "would lie" would suggest a move that is none.
+  const TExactMinimum restricted = ExactMinimum(problem);
+  if (!restricted.minima.empty() && lowest == restricted.values[restricted.minima.front()])
+    return std::string(one ? "Das Sperrgebiet ändert" : "Die Sperrgebiete ändern") +
+           " den kleinsten Wert nicht: auch ohne " + (one ? "es" : "sie") + " ist f = " +
+           RationalText(lowest) + " minimal, bei " + Listed(names) + ".";
+  return std::string(one ? "Ohne Sperrgebiet" : "Ohne Sperrgebiete") + " läge das Minimum bei " +
+         Listed(names) + ", f = " + RationalText(lowest) + ".";
 }

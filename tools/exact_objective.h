@@ -36,6 +36,8 @@ std::string MarkedMinimaNote(const TSelection& marked, const TExactMinimum& exac
 // named); UnrestrictedMinimumNote: where f is smallest over the crossings of the lines
 // without the regions, "Ohne Sperrgebiet läge das Minimum bei (5 / 4,5) im Sperrgebiet 1,
 // f = 56,5." ("bei P3 (…)" where that point is an allowed candidate of the map, "…
-// außerhalb des Kartenbereichs" where it lies there; "Ohne Sperrgebiete" for several).
+// außerhalb des Kartenbereichs" where it lies there; "Ohne Sperrgebiete" for several);
+// where that is no lower than the restricted minimum, "Das Sperrgebiet ändert den
+// kleinsten Wert nicht: auch ohne es ist f = 3 minimal, bei P7 (5 / 4).").
 std::string RestrictedMinimumText(const TExactProblem& problem, const TExactMinimum& minimum);
 std::string UnrestrictedMinimumNote(const TExactProblem& problem);

@@ -49,13 +49,17 @@ TEST(RestrictedMinimum, BothMinimaInWords)
   EXPECT_EQ(UnrestrictedMinimumNote(unrestricted), "");
 }
 
-TEST(RestrictedMinimum, AnUnrestrictedMinimumOnTheShoreIsNamedAsTheCandidate)
+// The unrestricted minimum on the shore is allowed: the note names it as the candidate
+// and does not speak as if the regions had moved it.
+TEST(RestrictedMinimum, WhereTheRegionsChangeNothingTheNoteSaysSo)
 {
   const TSeparator point('.');
   const std::vector<TSite> sites{Diamond(5, 4, 2), Diamond(8, 4, 1)};
   const std::vector<TRegion> regions{Square(2, 3, 2), Square(6, 6, 1)};
   const TExactProblem exact = ExactProblem(sites, BuildMap(ProblemOf(sites), regions));
-  EXPECT_EQ(UnrestrictedMinimumNote(exact), "Ohne Sperrgebiete läge das Minimum bei P7 (5 / 4), f = 3.");
+  EXPECT_EQ(UnrestrictedMinimumNote(exact),
+            "Die Sperrgebiete ändern den kleinsten Wert nicht: auch ohne sie ist f = 3 minimal, "
+            "bei P7 (5 / 4).");
 }
 
 TEST(RestrictedProof, OnAnEdgeTheForbiddenDirectionsAreMarked)
