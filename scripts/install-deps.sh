@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a task needs, only those missing. The tasks:
+# Installs the Debian packages that a task needs, only those missing (Debian 12; the
+# browser's build runs on Debian 13). The tasks:
 #   program  building and starting the program and its maps
 #   tests    the program, its tests and its benchmarks
 #   fuzz     Qt and clang with libFuzzer, for the fuzz targets
@@ -8,7 +9,7 @@
 #   web      the browser's build: emscripten, Qt's build from its Debian source, Node, Chromium
 set -euo pipefail
 
-[ $# -gt 0 ] || { sed -n '2,8p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || { sed -n '2,9p' "$0" >&2; exit 2; }
 packages=()
 for task in "$@"; do
   case "$task" in
@@ -23,7 +24,8 @@ for task in "$@"; do
                         wine64 fonts-wine xvfb xauth x11-apps x11-utils xdotool netpbm poppler-utils fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;
     web) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libboost-dev dpkg-dev xz-utils patch
-                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip ca-certificates)
+                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip ca-certificates
+                    gzip brotli)
          # Debian's npm, unless the machine's Node brings one of its own, as some do.
          command -v npm > /dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;
