@@ -12,6 +12,7 @@
 #include "ui/system_locale.h"
 #ifdef Q_OS_WASM
 #include "app/map_at_start.h"
+#include "app/other_tabs.h"
 #include "app/stored_maps.h"
 #endif
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
   form.show();
 #ifdef Q_OS_WASM
   PickMapAtStart(form);
+  FollowOtherTabs(form);
 #endif
   return RunEventLoop();
 }

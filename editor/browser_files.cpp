@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-// Qt's own ZIP writer, which its ODF writer uses: a well-kept one already in the page.
-#include <QtGui/private/qzipwriter_p.h>
+// Qt's own ZIP writer (in Qt 6.8 part of Core): a well-kept one already in the page.
+#include <QtCore/private/qzipwriter_p.h>
 
 #include "mapdata/file_access.h"
 #include "model/failure.h"

@@ -11,6 +11,28 @@
 #include "ui/picture_font.h"
 #include "ui/qt_texts.h"
 #include "ui/system_locale.h"
+#ifdef Q_OS_WASM
+#include <emscripten/bind.h>
+
+namespace {
+
+// Whether the map has changes not saved, for the page, which asks before it is left
+// while there are (web/seite.js), as the window asks before a new map.
+bool MapChanged()
+{
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == "editorWindow")
+      return window->isWindowModified();
+  return false;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(map_changed)
+{
+  emscripten::function("mapChanged", &MapChanged);
+}
+#endif
 
 int main(int argc, char* argv[])
 {

@@ -31,14 +31,16 @@ TFile Open(std::string_view spelled, const char* mode)
 
 // In a page the folder lives in memory; the page keeps what a user's work lives in (the
 // weights last applied, the maps the editor exported) in the browser's storage, and is
-// told after each finished write. A program without a page has no such keeper.
-void KeepInBrowser()
+// told of each file once its write has finished. A program without a page has no such
+// keeper.
+void KeepInBrowser([[maybe_unused]] std::string_view spelled)
 {
 #ifdef __EMSCRIPTEN__
+  const std::string path = NativePath(spelled).string();
   EM_ASM({
-    if (Module.keepFiles)
-      Module.keepFiles();
-  });
+    if (Module.keepFile)
+      Module.keepFile(UTF8ToString($0));
+  }, path.c_str());
 #endif
 }
 
@@ -98,7 +100,8 @@ std::optional<std::string> ReadFileBytes(std::string_view spelled)
 bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
 {
   const bool written = WriteBytes(spelled, bytes);
-  KeepInBrowser();
+  if (written)
+    KeepInBrowser(spelled);
   return written;
 }
 
@@ -128,6 +131,7 @@ std::string ReplaceFiles(const std::vector<TFileBytes>& files)
       return file.spelled;
     }
   }
-  KeepInBrowser();
+  for (const TFileBytes& file : files)
+    KeepInBrowser(file.spelled);
   return "";
 }

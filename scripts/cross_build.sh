@@ -23,7 +23,7 @@ qt_unused_features=(
 # The versions the cross builds follow, once the packages are there: Qt's (its source is
 # Debian's of the same version) and Boost's (its headers are Debian's).
 versions() {
-  qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+  qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
   boost_root=$cache/boost-$(dpkg-query -W -f='${Version}' libboost-dev)
 }
 
@@ -61,7 +61,8 @@ private_apt() {
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$suite"
     printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
   done > "$dir/sources.list.d/debian-src.sources"
-  [ -s "$dir/sources.list.d/debian-src.sources" ] || { echo "apt kennt kein Archiv für bookworm" >&2; return 1; }
+  [ -s "$dir/sources.list.d/debian-src.sources" ] ||
+    { echo "apt kennt kein Archiv für $(. /etc/os-release && echo "$VERSION_CODENAME")" >&2; return 1; }
   apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/sources.list.d"
             -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache")
   apt-get "${apt_opts[@]}" update -qq

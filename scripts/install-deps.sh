@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that a task needs (12 or 13: the names are the same),
-# only those missing. The tasks:
+# Installs the Debian packages that a task needs (12 or 13: the names are the same; the
+# browser's build runs on Debian 13), only those missing. The tasks:
 #   program  building and starting the program and its maps
 #   tests    the program, its tests and its benchmarks
 #   fuzz     Qt and clang with libFuzzer, for the fuzz targets
@@ -24,7 +24,8 @@ for task in "$@"; do
                         wine64 fonts-wine xvfb xauth x11-apps x11-utils xdotool netpbm poppler-utils fonts-liberation nsis zip unzip
                         qt6-translations-l10n) ;;
     web) packages+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libboost-dev dpkg-dev xz-utils patch
-                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip ca-certificates)
+                    fonts-liberation qt6-translations-l10n emscripten nodejs chromium zip unzip ca-certificates
+                    gzip brotli)
          # Debian's npm, unless the machine's Node brings one of its own, as some do.
          command -v npm > /dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unbekannte Aufgabe $task" >&2; exit 2 ;;

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# The browser's build, made here: Debian's emscripten and a static Qt for WebAssembly
-# built from Debian's own source of the Qt the Linux build uses, kept in a cache outside
-# the clone; then the site (build-web/site/: a start page, the program's and the
-# editor's pages and all they load) and its ZIP, "mapmaker show" as the browser's
+# The browser's build, made here on Debian 13: its emscripten and a static Qt for
+# WebAssembly built from its own Qt source, kept in a cache outside the clone; then the
+# site (build-web/site/: a start page, the program's and the editor's pages and all they
+# load) and its ZIP, "mapmaker show" as the browser's
 # evaluation runs it under Node against Linux's, and the pages in headless Chromium.
 # Every stage prints its time; the last line counts the checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 source scripts/cross_build.sh
+
+# The pages need Qt 6.8's WebAssembly platform (text from input methods, the widgets
+# mirrored for screen readers) and the emscripten it is built with: Debian 13's.
+if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != trixie ]; then
+  echo "web.sh: Die Seiten für den Browser werden mit Qt 6.8 und emscripten 3.1.69 aus Debian 13" >&2
+  echo "(trixie) gebaut; dieses System ist $(. /etc/os-release && echo "$PRETTY_NAME")." >&2
+  echo "Bitte in einem Debian 13 ausführen, etwa in einem mit debootstrap gemachten Root" >&2
+  echo "(siehe README, „Im Browser“)." >&2
+  exit 2
+fi
 
 total_start=$SECONDS
 stage "Pakete" bash scripts/install-deps.sh web
@@ -30,8 +40,24 @@ qt_flags=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )
+qt_patches=(scripts/web/qt-accessible-text.patch)
+
+# Debian 13 builds its Qt so that a program links no plugin unless it asks for it
+# (enable_skip_plugins.patch); a page's program then starts without the WebAssembly
+# platform and stops at once. This Qt takes its plugins as Qt itself does. emscripten
+# provides EGL in JavaScript, so Qt's search for its library finds none; an empty
+# library stands in, and links to nothing.
+qt_prepare() {
+  patch -d source -R -p1 -s < source/debian/patches/enable_skip_plugins.patch
+  mkdir -p "$qt_prefix/lib"
+  echo 'void vadoredizavoz_egl_is_javascript(void) {}' > "$qt_prefix/lib/egl.c"
+  emcc -c "$qt_prefix/lib/egl.c" -o "$qt_prefix/lib/egl.o"
+  emar rcs "$qt_prefix/lib/libEGL.a" "$qt_prefix/lib/egl.o"
+}
+
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
-qt_key=$( { echo "${qt_flags[*]}"; echo "$emscripten_version"; } | sha256sum | cut -c1-12)
+qt_key=$( { echo "${qt_flags[*]}"; echo "$emscripten_version"; cat "${qt_patches[@]}"; declare -f qt_prepare; } |
+          sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-web-$qt_version-$qt_key
 
 # Qt looks for emscripten in an SDK's folder ($EMSDK, whose .emscripten names the root
@@ -45,19 +71,10 @@ emsdk() {
   ln -sfn /usr/bin/emcc /usr/bin/em++ "$EMSDK/upstream/emscripten/"
 }
 
-# emscripten provides EGL in JavaScript, so Qt's search for its library finds none; an
-# empty library stands in, and links to nothing.
-empty_egl() {
-  mkdir -p "$qt_prefix/lib"
-  echo 'void vadoredizavoz_egl_is_javascript(void) {}' > "$qt_prefix/lib/egl.c"
-  emcc -c "$qt_prefix/lib/egl.c" -o "$qt_prefix/lib/egl.o"
-  emar rcs "$qt_prefix/lib/libEGL.a" "$qt_prefix/lib/egl.o"
-}
-
 emsdk
 # emscripten's optimizer needs Debian's acorn, which node finds here.
 export NODE_PATH=/usr/share/nodejs
-stage "Qt $qt_version für WebAssembly" qt_build "$qt_prefix" empty_egl \
+stage "Qt $qt_version für WebAssembly" qt_build "$qt_prefix" qt_prepare \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   "${qt_flags[@]}" -DEGL_LIBRARY="$qt_prefix/lib/libEGL.a"
 stage "Linux: mapmaker und die Karten" linux_tool

@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #ifdef Q_OS_WASM
+#include "ui/page_focus.h"
+
 namespace {
 
 // In a page no window manager hands the keyboard back when a dialog closes: the window
@@ -50,6 +52,7 @@ int RunEventLoop()
   // Owned by the application: this function's frame is gone once exec() has handed over.
   QCoreApplication* application = QCoreApplication::instance();
   application->installEventFilter(new TActivationAfterDialogs(application));
+  LetTabLeaveWindow(*qApp);
 #endif
   return QApplication::exec();
 }

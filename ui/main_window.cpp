@@ -276,6 +276,21 @@ void TForm1::Button1Click()
   EvaluateAndShow();
 }
 
+void TForm1::TakeAppliedWeights()
+{
+  if (!Memo2->document()->isModified())
+    Guarded(&TForm1::ApplyStoredWeights)();
+}
+
+void TForm1::ApplyStoredWeights()
+{
+  ReloadMapPicture();
+  ReadWeights(".\\temp.ini");
+  ShowWeightsText();
+  HidePinAndReadout();
+  EvaluateAndShow();
+}
+
 void TForm1::Button2Click()
 {
   ReloadMapPicture();
@@ -348,12 +363,15 @@ void TForm1::PlacePin(QPoint at)
   ImageP->show();
 }
 
+// The box's modification marks edits not yet applied.
 void TForm1::ShowWeightsText()
 {
   SetMemoLines(*Memo2, WeightsText());
+  Memo2->document()->setModified(false);
 }
 
 void TForm1::SaveWeightsBox()
 {
   SaveWeightsText(MemoLines(*Memo2));
+  Memo2->document()->setModified(false);
 }

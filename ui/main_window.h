@@ -22,6 +22,10 @@ public:
   // window is shown.
   explicit TForm1(QWidget* parent = nullptr);
 
+  // In a page: the weights another tab has just applied to the map shown here, taken as
+  // if applied here, unless the box holds edits of this tab's not yet applied.
+  void TakeAppliedWeights();
+
 private:
   void PlaceControls();
 
@@ -34,6 +38,7 @@ private:
   void ComboBox1Change();
   void Button1Click();
   void Button2Click();
+  void ApplyStoredWeights();
   void Image0MouseDown(QPoint at);
   void ImagePMouseDown(QPoint at);
 

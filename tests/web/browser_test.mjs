@@ -49,10 +49,16 @@ async function newContext() {
   return context;
 }
 
-// A point of the program's window, in the page.
+// A point of the program's window, in the page: inside the window element's frame, where
+// the page may show the window scaled (to fit a small screen).
 async function windowPoint(page, x, y) {
   const box = await page.locator('#fenster').boundingBox();
-  return { x: box.x + x, y: box.y + y };
+  const { width, left, top } = await page.evaluate(() => {
+    const element = document.getElementById('fenster');
+    return { width: element.offsetWidth, left: element.clientLeft, top: element.clientTop };
+  });
+  const scale = box.width / width;
+  return { x: box.x + (left + x) * scale, y: box.y + (top + y) * scale };
 }
 
 async function click(page, x, y) {
@@ -103,13 +109,14 @@ async function settledPicture(page, width, height) {
   throw new Error('the window does not come to rest');
 }
 
-// The pixels of a rectangle of the picture that differ from the other picture's.
-function differingPixels(a, b, left, top, width, height) {
+// The pixels of a rectangle of the picture that differ from the other picture's by more
+// than the tolerance in a colour.
+function differingPixels(a, b, left, top, width, height, tolerance = 0) {
   let count = 0;
   for (let y = top; y < top + height; ++y)
     for (let x = left; x < left + width; ++x) {
       const i = (a.width * y + x) * 4, j = (b.width * y + x) * 4;
-      if (a.data[i] !== b.data[j] || a.data[i + 1] !== b.data[j + 1] || a.data[i + 2] !== b.data[j + 2])
+      if ([0, 1, 2].some((c) => Math.abs(a.data[i + c] - b.data[j + c]) > tolerance))
         ++count;
     }
   return count;
@@ -126,7 +133,7 @@ async function editorWithOneSite(context) {
 
 function fileInPage(page, path) {
   return page.evaluate((p) => {
-    const fs = window.programm.module().FS;
+    const fs = window.programm.FS;
     return fs.analyzePath(p).exists ? Array.from(fs.readFile(p)) : null;
   }, path);
 }
@@ -143,10 +150,12 @@ test('Das Programm: kasten gewählt und die Karte geklickt wie unter Linux', lim
   await settledPicture(page, 873, 669);
 
   // The map area as the Linux window shows it after the same steps: the picture, the
-  // marker on the minimum and the pin, pixel for pixel.
+  // marker on the minimum and the pin, pixel for pixel, but for the edges of the
+  // glyphs, which the page's own FreeType (Qt's, newer than Linux's) shades a few
+  // levels apart (up to 13 of 255).
   const linux = PNG.sync.read(readFileSync(join(repo, 'docs', 'window.png')));
   const shown = await windowPicture(page, 873, 669);
-  assert.equal(differingPixels(shown, linux, 4, 4, 660, 660), 0);
+  assert.equal(differingPixels(shown, linux, 4, 4, 660, 660, 16), 0);
 
   assert.equal(await copiedText(page, 760, 83), '(4.50 / 4.50)  ->  16.25');
   const show = execFileSync(mapmaker, ['show', 'kasten'], { cwd: linuxRun, encoding: 'utf8' });
@@ -244,8 +253,8 @@ test('Das Programm: ein Meldungsfenster wartet auf den Benutzer, und das Program
   const page = await openPage(context, 'vadoredizavoz.html?karte=null');
   const withBox = await settledPicture(page, 873, 669);
   assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
-  // The box's button "OK", pressed.
-  await click(page, 812, 406);
+  // The box's button "OK", pressed: the box stands in the middle of the window.
+  await click(page, 595, 329);
   const closed = await settledPicture(page, 873, 669);
   assert.ok(differingPixels(withBox, closed, 0, 0, 873, 669) > 10000);
   assert.equal(await page.evaluate(() => document.body.dataset.programm), 'Running');
@@ -279,7 +288,7 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   // The box that says where the map went opens the program's page, whose chooser lists
   // the map after the shipped ones.
   const opened = context.waitForEvent('page');
-  await click(page, 784, 378);
+  await click(page, 837, 347);
   const program = await opened;
   await program.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
   await program.waitForTimeout(500);
@@ -301,9 +310,247 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   await settledPicture(page, 1530, 720);
   await page.keyboard.press('Control+N');
   await settledPicture(page, 1530, 720);
-  await click(page, 877, 379);
+  await click(page, 868, 347);
   await settledPicture(page, 1530, 720);
   await click(page, 760, 468);
   assert.equal(await copiedLine(page), 'Noch keine Orte: ein Klick auf die Karte setzt einen Ort.');
   await context.close();
+});
+
+// A student's tablet: touch and no mouse, two device pixels a CSS pixel, in landscape
+// and in portrait.
+const tablets = [{ width: 1024, height: 768 }, { width: 800, height: 1280 }];
+
+async function tabletContext(viewport) {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+  return context;
+}
+
+async function tap(page, x, y) {
+  const p = await windowPoint(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Text as an on-screen keyboard or an input method gives it, without a key press: the
+// browser's own insertion, and a composition that the input method then commits.
+const textInputs = {
+  'eingefügt': (page, text) => page.keyboard.insertText(text),
+  'zusammengesetzt': async (page, text) => {
+    const cdp = await page.context().newCDPSession(page);
+    for (let i = 1; i <= text.length; ++i)
+      await cdp.send('Input.imeSetComposition', { text: text.slice(0, i), selectionStart: i, selectionEnd: i });
+    await cdp.send('Input.insertText', { text });
+    await cdp.detach();
+  },
+};
+
+// The window's text box at (x / y), emptied by a tap and the keyboard's select all, then
+// given the text.
+async function enterText(page, how, x, y, text) {
+  await tap(page, x, y);
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Delete');
+  await textInputs[how](page, text);
+  await page.waitForTimeout(300);
+}
+
+for (const viewport of tablets)
+  for (const how of Object.keys(textInputs))
+    test(`Auf dem Tablet ${viewport.width} × ${viewport.height}: Text ${how} ohne Tastendruck erreicht das Gewichtsfeld`, limit, async () => {
+      const context = await tabletContext(viewport);
+      const program = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+      const words = 'w1 = 2,5 Übung ß éè日本';
+      await enterText(program, how, 760, 560, words);
+      assert.equal(await copiedText(program, 760, 560), words);
+      await context.close();
+    });
+
+for (const viewport of tablets)
+  for (const how of Object.keys(textInputs))
+    test(`Auf dem Tablet ${viewport.width} × ${viewport.height}: Text ${how} ohne Tastendruck erreicht eine Zelle der Kartenwerkstatt`, limit, async () => {
+      const context = await tabletContext(viewport);
+      const editor = await editorWithOneSite(context);
+      // The site's weight, the table's last cell, opened for editing by a double click.
+      const cell = await windowPoint(editor, 885, 131);
+      await editor.mouse.dblclick(cell.x, cell.y);
+      await editor.waitForTimeout(300);
+      await editor.keyboard.press('Control+A');
+      await textInputs[how](editor, '2.7');
+      await editor.keyboard.press('Enter');
+      await settledPicture(editor, 1530, 720);
+      await click(editor, 760, 468);
+      await editor.keyboard.press('ArrowDown');
+      assert.equal(await copiedLine(editor), 'Gewichtssumme: 2.70');
+      await context.close();
+    });
+
+// The page's accessibility tree as a screen reader gets it: each node's role, name and
+// value.
+async function accessibleNodes(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored)
+    .map((node) => ({ role: node.role?.value, name: node.name?.value ?? '', value: node.value?.value ?? '' }));
+}
+
+test('Das Programm für Bildschirmleser: die Felder mit Namen und Wert, Umschalt+Tab verlässt das Fenster', limit, async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  await click(page, 4 + 330, 4 + 330);
+  await settledPicture(page, 873, 669);
+  const nodes = await accessibleNodes(page);
+  const node = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+  assert.ok(node('combobox', 'Karte wählen:'), 'the chooser');
+  assert.ok(node('textbox', 'Gewichte:'), 'the weights box');
+  assert.ok(node('textbox', 'Schnittpunkte:'), 'the listing');
+  assert.equal(node('textbox', 'Aktueller Cursor:')?.value, '(4.50 / 4.50)  ->  16.25');
+  for (const name of ['Übernehmen', 'Zurücksetzen'])
+    assert.ok(node('button', name), name);
+
+  // Shift+Tab from the listing, the window's first field, leaves the window for the
+  // page's links before it.
+  const focused = () => page.evaluate(() => document.activeElement?.textContent);
+  await click(page, 760, 300);
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), 'Kartenwerkstatt');
+  await context.close();
+});
+
+// The weights box given these lines and applied, as a user types them.
+async function applyWeights(page, lines) {
+  await click(page, 760, 560);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(lines[0]);
+  for (const line of lines.slice(1)) {
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(line);
+  }
+  await click(page, 720, 652);
+  await settledPicture(page, 873, 669);
+}
+
+test('Zwei Tabs: eine exportierte Karte und die zuletzt übernommenen Gewichte gehen nicht verloren', limit, async () => {
+  const context = await newContext();
+  // The editor's page reads the storage first, then a program tab applies weights, then
+  // the editor exports: each page writes only its own file.
+  const editor = await editorWithOneSite(context);
+  const program = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  await applyWeights(program, ['[Gewichte]', '', ' w1 = 0.7', ' w2 = 3', ' w3 = 1.5', ' w4 = 1']);
+  const applied = await fileInPage(program, '/work/temp.ini');
+  await editor.bringToFront();
+  await editor.keyboard.press('Control+E');
+  await settledPicture(editor, 1530, 720);
+  await editor.keyboard.press('Control+A');
+  await editor.keyboard.type('zwei');
+  const download = editor.waitForEvent('download');
+  await editor.keyboard.press('Enter');
+  await download;
+  await settledPicture(editor, 1530, 720);
+  // And the program tab applies again after the export.
+  await program.bringToFront();
+  await applyWeights(program, ['[Gewichte]', '', ' w1 = 0.7', ' w2 = 3', ' w3 = 1.5', ' w4 = 1']);
+  await program.waitForTimeout(1000);
+
+  const later = await openPage(context, 'vadoredizavoz.html');
+  assert.deepEqual(await fileInPage(later, '/work/temp.ini'), applied);
+  const catalogue = Buffer.from(await fileInPage(later, '/work/maps/index.txt')).toString();
+  assert.match(catalogue, /\r\nzwei\r\n$/);
+
+  // The program's tab that was open during the export lists the map too, last.
+  await program.bringToFront();
+  await click(program, 853, 34);
+  await settledPicture(program, 873, 669);
+  await program.keyboard.press('End');
+  await program.keyboard.press('Enter');
+  await settledPicture(program, 873, 669);
+  assert.equal(await copiedText(program, 760, 300),
+               '       X       |  f(X)\n---------------+--------\n (3.00 / 4.00) | 0.00\n');
+  await context.close();
+});
+
+test('Zwei Tabs des Programms: der ältere übernimmt die neueren Gewichte, bevor er seine eigene Änderung anwendet', limit, async () => {
+  const context = await newContext();
+  const older = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  const newer = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  await applyWeights(newer, ['[Gewichte]', '', ' w1 = 0.7', ' w2 = 3', ' w3 = 1.5', ' w4 = 1']);
+  // The older tab's own edit: its last weight, at the box's end.
+  await older.bringToFront();
+  await settledPicture(older, 873, 669);
+  await click(older, 760, 560);
+  await older.keyboard.press('Control+End');
+  for (let i = 0; i < 6; ++i)
+    await older.keyboard.press('Backspace');
+  await older.keyboard.type('2.5');
+  await click(older, 720, 652);
+  await settledPicture(older, 873, 669);
+  const applied = Buffer.from(await fileInPage(older, '/work/temp.ini')).toString();
+  assert.match(applied, / w1 = 0.700\r\n/);
+  assert.match(applied, / w4 = 2.5\r\n$/);
+  await context.close();
+});
+
+test('Die Kartenwerkstatt: wer die Seite mit einer geänderten Karte verlässt, wird gefragt', limit, async () => {
+  const context = await newContext();
+  const asked = async (page) => {
+    let question = null;
+    page.on('dialog', (dialog) => { question = dialog.type(); dialog.accept(); });
+    await page.close({ runBeforeUnload: true });
+    await page.waitForEvent('close');
+    return question;
+  };
+  // A click that changes nothing, as the browser asks only after the user has acted.
+  const unchanged = await openPage(context, 'kartenwerkstatt.html');
+  await click(unchanged, 760, 468);
+  assert.equal(await asked(unchanged), null);
+  assert.equal(await asked(await editorWithOneSite(context)), 'beforeunload');
+  await context.close();
+});
+
+// The mean grey value of each block of a picture's rectangle, the blocks a size in CSS
+// pixels at the picture's scale: what stays of a drawing when the pixel ratio changes,
+// while each glyph's and line's edges fall elsewhere.
+function blockGreys(picture, scale, [left, top, width, height], block) {
+  const greys = [];
+  for (let by = 0; by + block <= height; by += block)
+    for (let bx = 0; bx + block <= width; bx += block) {
+      let sum = 0, count = 0;
+      for (let y = Math.floor((top + by) * scale); y < Math.floor((top + by + block) * scale); ++y)
+        for (let x = Math.floor((left + bx) * scale); x < Math.floor((left + bx + block) * scale); ++x) {
+          const i = (picture.width * y + x) * 4;
+          sum += (picture.data[i] * 3 + picture.data[i + 1] * 6 + picture.data[i + 2]) / 10;
+          ++count;
+        }
+      greys.push(sum / count);
+    }
+  return greys;
+}
+
+test('Das Programm bei jedem Zoom: das ganze Fenster ist gezeichnet wie bei 100 %', limit, async () => {
+  const shownAt = async (zoom) => {
+    const context = await browser.newContext({ viewport: { width: 1600, height: 1000 }, deviceScaleFactor: zoom });
+    const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+    await click(page, 4 + 330, 4 + 330);
+    await settledPicture(page, 873, 669);
+    const p = await windowPoint(page, 0, 0);
+    const picture = PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width: 873, height: 669 }, scale: 'device' }));
+    await context.close();
+    return picture;
+  };
+  const whole = await shownAt(1);
+  // The window's parts, each of which must be drawn: the map area, and the panel with
+  // the chooser, the readout, the listing, the weights and the buttons.
+  const parts = { Karte: [4, 4, 660, 660], Tafel: [668, 0, 205, 669] };
+  for (const zoom of [0.5, 0.67, 0.8, 1.25, 1.5, 3]) {
+    const shown = await shownAt(zoom);
+    const factor = shown.width / 873;
+    for (const [name, part] of Object.entries(parts)) {
+      const expected = blockGreys(whole, 1, part, 8), got = blockGreys(shown, factor, part, 8);
+      const difference = expected.reduce((sum, grey, i) => sum + Math.abs(grey - got[i]), 0) / expected.length;
+      assert.ok(difference < 8, `${name} bei ${zoom * 100} %: mittlere Abweichung der Blöcke ${difference.toFixed(1)}`);
+    }
+  }
 });

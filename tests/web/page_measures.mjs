@@ -1,6 +1,7 @@
 // The pages' size and speed as a user meets them, for the README: what the program's page
 // loads (bytes as stored and as gzip -9 sends them), the time from opening it to its
-// window's first frame, and for a map change in the chooser (an arrow key) the time the
+// window's first frame (here, and on a school's network at the first and the second
+// visit), and for a map change in the chooser (an arrow key) the time the
 // program takes for it and the time to the next frame, medians of 21; and the two pages'
 // pictures for the README.
 //   node page_measures.mjs SITE_FOLDER PICTURE_FOLDER
@@ -15,6 +16,27 @@ const browser = await startBrowser();
 const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
 const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+
+// A school's network: 20 Mbit/s each way and 40 ms of latency.
+const schoolNetwork = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
+async function openOnSchoolNetwork(path) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', schoolNetwork);
+  const opened = Date.now();
+  await page.goto(url + path);
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 120000 });
+  await nextFrame(page);
+  const time = Date.now() - opened;
+  const sent = await page.evaluate(() =>
+    performance.getEntriesByType('resource').reduce((sum, entry) => sum + entry.transferSize, 0));
+  return { page, time, sent };
+}
+const school = await openOnSchoolNetwork('vadoredizavoz.html');
+const schoolAgain = await openOnSchoolNetwork('vadoredizavoz.html');
+await school.page.close();
+await schoolAgain.page.close();
 
 const loaded = [];
 let page = await context.newPage();
@@ -82,7 +104,10 @@ await page.screenshot({ path: join(pictures, 'web-kartenwerkstatt.png'),
 
 console.log(`Programmseite: ${loaded.length} Dateien, ${(stored / 1e6).toFixed(1)} MB, gzip -9 ${(compressed / 1e6).toFixed(1)} MB`);
 console.log(`Öffnen bis zum ersten Bild des Fensters: ${firstFrame} ms, alle Dateien da nach ${fetched} ms`);
+console.log(`Im Schulnetz (20 Mbit/s, 40 ms): erstes Bild nach ${school.time} ms (${(school.sent / 1e6).toFixed(1)} MB übertragen), ` +
+            `beim zweiten Besuch nach ${schoolAgain.time} ms (${(schoolAgain.sent / 1e6).toFixed(1)} MB)`);
 console.log(`Kartenwechsel bis zum nächsten Bild, Median von 21: ${change} ms; eine Taste ohne Wirkung: ${idle} ms`);
-console.log(`Das Programm verarbeitet den Kartenwechsel in ${handled.toFixed(1)} ms, eine Taste ohne Wirkung in ${idleHandled.toFixed(1)} ms`);
+if (handled !== undefined)
+  console.log(`Das Programm verarbeitet den Kartenwechsel in ${handled.toFixed(1)} ms, eine Taste ohne Wirkung in ${idleHandled.toFixed(1)} ms`);
 await browser.close();
 server.close();

@@ -1,8 +1,9 @@
 // The site folder served over HTTP on a free port of the loopback address, as any static
-// web server serves it, and Debian's Chromium started headless with WebGL through its
-// software renderer, which the WebAssembly platform of Qt draws with.
+// web server serves it (compressed, as the README's lines for nginx and Apache do), and
+// Debian's Chromium started headless with WebGL through its software renderer, which the
+// WebAssembly platform of Qt draws with.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -14,9 +15,34 @@ const types = {
 export async function serveSite(folder) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
+    // A browser keeps what it fetched and asks again whether it is still current.
+    let modified;
     try {
-      const body = await readFile(join(folder, path.endsWith('/') ? path + 'index.html' : path));
-      response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream' });
+      modified = (await stat(file)).mtime.toUTCString();
+    } catch {
+      response.writeHead(404);
+      return response.end();
+    }
+    if (request.headers['if-modified-since'] === modified) {
+      response.writeHead(304);
+      return response.end();
+    }
+    const type = { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                   'Cache-Control': 'no-cache', 'Last-Modified': modified };
+    // The compressed form beside the file, where the browser takes it, as the README's
+    // server lines send it.
+    const accepted = request.headers['accept-encoding'] || '';
+    for (const [encoding, ending] of [['br', '.br'], ['gzip', '.gz']])
+      if (accepted.includes(encoding))
+        try {
+          const body = await readFile(file + ending);
+          response.writeHead(200, { ...type, 'Content-Encoding': encoding, Vary: 'Accept-Encoding' });
+          return response.end(body);
+        } catch {}
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, type);
       response.end(body);
     } catch {
       response.writeHead(404);
