@@ -151,7 +151,8 @@ TEST(ShippedMaps, TogetherTheyShowEveryCase)
     if (!regions.empty() && positive && verdict.minima.count == 1) {
       const std::vector<TLine> lines = ConstructionLines(map.sites);
       const std::vector<TIntersection> free = Intersections(lines);
-      const TExactProblem exact = ExactProblem(map.sites, BuildMap(ProblemOf(map.sites), regions));
+      const TBuiltMap restricted = BuildMap(ProblemOf(map.sites), regions);
+      const TExactProblem exact = ExactProblem(map.sites, restricted);
       const TExactPoint at = exact.candidates[verdict.minima.number[0] - 1];
       TRational lowest = ExactObjective(exact.sites, at);
       bool lowerInside = false;
@@ -160,7 +161,7 @@ TEST(ShippedMaps, TogetherTheyShowEveryCase)
         lowerInside = lowerInside ||
                       (ExactObjective(exact.sites, q) < lowest && RegionHolding(exact.regions, q) > 0);
       }
-      const TIntersection& origin = BuildMap(ProblemOf(map.sites), regions).crossings[verdict.minima.number[0] - 1];
+      const TIntersection& origin = restricted.crossings[verdict.minima.number[0] - 1];
       restrictedOnAnEdge = restrictedOnAnEdge || (lowerInside && origin.origin == TOrigin::LineAndEdge);
     }
   }
