@@ -195,7 +195,7 @@ test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt',
   const page = await editorWithOneSite(context);
   // Each line of the analysis.
   const lines = [];
-  await click(page, 760, 620);
+  await click(page, 760, 577);
   for (let i = 0; i < 4; ++i) {
     lines.push(await copiedLine(page));
     await page.keyboard.press('ArrowDown');
@@ -217,7 +217,7 @@ test('Die Kartenwerkstatt: eine Quelle öffnen mit dem Dateidialog des Browsers 
   await page.keyboard.press('Control+O');
   await (await chooser).setFiles({ name: 'kasten.ini', mimeType: 'text/plain', buffer: source });
   await settledPicture(page, 1530, 720);
-  await click(page, 760, 620);
+  await click(page, 760, 577);
   assert.equal(await copiedLine(page), 'Schnittpunkte: 12 von höchstens 255');
 
   const download = page.waitForEvent('download');
@@ -312,7 +312,7 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
   await settledPicture(page, 1530, 720);
   await click(page, 868, 347);
   await settledPicture(page, 1530, 720);
-  await click(page, 760, 620);
+  await click(page, 760, 577);
   assert.equal(await copiedLine(page), 'Noch keine Orte: ein Klick auf die Karte setzt einen Ort.');
   await context.close();
 });
@@ -380,7 +380,7 @@ for (const viewport of tablets)
       await textInputs[how](editor, '2.7');
       await editor.keyboard.press('Enter');
       await settledPicture(editor, 1530, 720);
-      await click(editor, 760, 620);
+      await click(editor, 760, 577);
       await editor.keyboard.press('ArrowDown');
       assert.equal(await copiedLine(editor), 'Gewichtssumme: 2.70');
       await context.close();
@@ -504,7 +504,7 @@ test('Die Kartenwerkstatt: wer die Seite mit einer geänderten Karte verlässt, 
   };
   // A click that changes nothing, as the browser asks only after the user has acted.
   const unchanged = await openPage(context, 'kartenwerkstatt.html');
-  await click(unchanged, 760, 620);
+  await click(unchanged, 760, 577);
   assert.equal(await asked(unchanged), null);
   assert.equal(await asked(await editorWithOneSite(context)), 'beforeunload');
   await context.close();
