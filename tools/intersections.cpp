@@ -129,6 +129,29 @@ bool Same(const TIntersection& p, const TIntersection& q)
   return p.point.x == q.point.x && p.point.y == q.point.y;
 }
 
+// A point several pairs of lines cross at is one candidate, exact only if each of its
+// crossings was.
+std::vector<TIntersection> MergeSame(const std::vector<TIntersection>& sorted)
+{
+  std::vector<TIntersection> merged;
+  for (const TIntersection& p : sorted) {
+    if (!merged.empty() && Same(merged.back(), p))
+      merged.back().exact = merged.back().exact && p.exact;
+    else
+      merged.push_back(p);
+  }
+  return merged;
+}
+
+// The candidate at an exact point where an edge bounds the allowed set: its nearest
+// double, exact where that double's decimal is the point.
+TIntersection Nearest(const TExactPoint& at, TIntersection origin)
+{
+  origin.point = {NearestDouble(at.x) + 0.0, NearestDouble(at.y) + 0.0};
+  origin.exact = DecimalPoint(origin.point) == at;
+  return origin;
+}
+
 } // namespace
 
 std::vector<TIntersection> Intersections(const std::vector<TLine>& lines)
@@ -140,14 +163,7 @@ std::vector<TIntersection> Intersections(const std::vector<TLine>& lines)
         all.push_back(Crossing(lines[i], lines[k], int(i), int(k)));
   std::sort(all.begin(), all.end(), Before);
 
-  std::vector<TIntersection> merged;
-  for (const TIntersection& p : all) {
-    if (!merged.empty() && Same(merged.back(), p))
-      merged.back().exact = merged.back().exact && p.exact;
-    else
-      merged.push_back(p);
-  }
-  return merged;
+  return MergeSame(all);
 }
 
 TExactPoint ExactCrossing(const TLine& l1, const TLine& l2)
@@ -180,8 +196,7 @@ std::vector<TIntersection> RestrictedIntersections(const std::vector<TLine>& lin
           LineEdgeCrossing(lines[i], corners[j], corners[(j + 1) % n]);
         if (!at || RegionHolding(exact, *at) != 0)
           continue;
-        const TPoint nearest{NearestDouble(at->x) + 0.0, NearestDouble(at->y) + 0.0};
-        allowed.push_back({nearest, DecimalPoint(nearest) == *at, i, -1, TOrigin::LineAndEdge, k, j});
+        allowed.push_back(Nearest(*at, {{}, false, i, -1, TOrigin::LineAndEdge, k, j}));
       }
     for (int j = 0; j < n; ++j)
       if (RegionHolding(exact, corners[j]) == 0) {
@@ -198,20 +213,12 @@ std::vector<TIntersection> RestrictedIntersections(const std::vector<TLine>& lin
             EdgesCrossing(corners[j], corners[(j + 1) % n], others[i], others[(i + 1) % m]);
           if (!at || RegionHolding(exact, *at) != 0)
             continue;
-          const TPoint nearest{NearestDouble(at->x) + 0.0, NearestDouble(at->y) + 0.0};
-          allowed.push_back({nearest, DecimalPoint(nearest) == *at, l, i, TOrigin::Edges, k, j});
+          allowed.push_back(Nearest(*at, {{}, false, l, i, TOrigin::Edges, k, j}));
         }
     }
   }
   std::stable_sort(allowed.begin(), allowed.end(), Before);
-  std::vector<TIntersection> merged;
-  for (const TIntersection& p : allowed) {
-    if (!merged.empty() && Same(merged.back(), p))
-      merged.back().exact = merged.back().exact && p.exact;
-    else
-      merged.push_back(p);
-  }
-  return merged;
+  return MergeSame(allowed);
 }
 
 TExactPoint ExactPointOf(const TIntersection& p, const std::vector<TLine>& lines,
