@@ -18,6 +18,7 @@
 
 int main(int argc, char* argv[])
 {
+  DropLocaleNotice();
   CatchDisplayFailure("vadoredizavoz");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();

@@ -114,7 +114,7 @@ void TChangeNumber::Set(double value)
 }
 
 TChangeGauge::TChangeGauge(TMapDocument* document, int site, std::int32_t kind)
-  : QUndoCommand("Gauge ändern"), document_(document), site_(site),
+  : QUndoCommand("Eichfunktion ändern"), document_(document), site_(site),
     before_(document->Site(site).kind), after_(kind)
 {
 }

@@ -36,6 +36,7 @@ EMSCRIPTEN_BINDINGS(map_changed)
 
 int main(int argc, char* argv[])
 {
+  DropLocaleNotice();
   CatchDisplayFailure("kartenwerkstatt");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();

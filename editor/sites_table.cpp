@@ -28,7 +28,7 @@ public:
     if (index.column() == ColumnGauge) {
       auto* combo = new QComboBox(parent);
       combo->setObjectName("gaugeEditor");
-      combo->setAccessibleName("Gauge");
+      combo->setAccessibleName("Eichfunktion");
       combo->addItems({KindNames[0], KindNames[1]});
       return combo;
     }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-inline const char* const SiteColumnNames[] = {"Ort", "x", "y", "Gauge", "gx", "gy", "Gewicht"};
+inline const char* const SiteColumnNames[] = {"Ort", "x", "y", "Eichfunktion", "gx", "gy", "Gewicht"};
 
 inline const char* const KindNames[] = {"Kasten", "Raute"};
 

@@ -1,18 +1,20 @@
 #include "ui/display_start.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 const char* programName = "";
 QtMessageHandler previousHandler = nullptr;
-QStringList heldMessages;
+// Qt's messages from before the display was open, each with its type.
+QList<std::pair<QtMsgType, QString>> heldMessages;
 QString unreachableDisplay;  // "DISPLAY=:1": the display that did not answer
 QString failedPlugin;        // the platform plugin that Qt could not find or load
 
@@ -51,11 +53,11 @@ void NoteCause(const QString& message)
     failedPlugin = match.captured(1);
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
   if (type != QtFatalMsg) {
     NoteCause(message);
-    heldMessages.append(qFormatLogMessage(type, context, message));
+    heldMessages.append({type, message});
     return;
   }
   if (!unreachableDisplay.isEmpty())
@@ -81,7 +83,8 @@ void CatchDisplayFailure(const char* program)
 void ReleaseDisplayMessages()
 {
   qInstallMessageHandler(previousHandler);
-  for (const QString& message : std::as_const(heldMessages))
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  // Through the handler before, so that one which drops a message drops it here too.
+  for (const auto& [type, message] : std::as_const(heldMessages))
+    previousHandler(type, QMessageLogContext(), message);
   heldMessages.clear();
 }
