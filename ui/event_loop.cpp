@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WASM
 #include "ui/page_focus.h"
+#include "ui/pixel_ratio.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int RunEventLoop()
   QCoreApplication* application = QCoreApplication::instance();
   application->installEventFilter(new TActivationAfterDialogs(application));
   LetTabLeaveWindow(*qApp);
+  FollowPixelRatio();
 #endif
   return QApplication::exec();
 }
