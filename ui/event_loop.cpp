@@ -7,7 +7,6 @@
 
 #ifdef Q_OS_WASM
 #include "ui/page_focus.h"
-#include "ui/pixel_ratio.h"
 
 namespace {
 
@@ -54,7 +53,6 @@ int RunEventLoop()
   QCoreApplication* application = QCoreApplication::instance();
   application->installEventFilter(new TActivationAfterDialogs(application));
   LetTabLeaveWindow(*qApp);
-  FollowPixelRatio();
 #endif
   return QApplication::exec();
 }

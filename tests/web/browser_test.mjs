@@ -94,15 +94,14 @@ async function copiedLine(page) {
 // photographed: Playwright's own screenshot sets the ratio back to the context's.
 const ratioSessions = new WeakMap();
 
-// The window's picture, one pixel a CSS pixel unless `device`: one a device pixel.
-async function windowPicture(page, width, height, device = false) {
+// The window's picture, one pixel a device pixel.
+async function windowPicture(page, width, height) {
   const p = await windowPoint(page, 0, 0);
   const clip = { x: p.x, y: p.y, width, height };
   const cdp = ratioSessions.get(page);
   if (!cdp)
-    return PNG.sync.read(await page.screenshot({ clip, scale: device ? 'device' : 'css' }));
-  const scale = device ? 1 : 1 / (await page.evaluate(() => window.devicePixelRatio));
-  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale } });
+    return PNG.sync.read(await page.screenshot({ clip }));
+  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale: 1 } });
   return PNG.sync.read(Buffer.from(data, 'base64'));
 }
 
@@ -561,7 +560,7 @@ test('Das Programm bei jedem Zoom: das ganze Fenster ist gezeichnet wie bei 100 
     const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
     await click(page, 4 + 330, 4 + 330);
     await settledPicture(page, 873, 669);
-    const picture = await windowPicture(page, 873, 669, true);
+    const picture = await windowPicture(page, 873, 669);
     await context.close();
     return picture;
   };
@@ -594,15 +593,39 @@ test('Das Programm, der Zoom in der offenen Seite geändert: gezeichnet wie bei 
   await click(page, 4 + 330, 4 + 330);
   await readout();
   let whole;
-  for (const ratio of [1, 1.5, 0.67, 1.25, 0.8, 1]) {
+  for (const ratio of [1, 1.5, 0.67, 3, 1.25, 0.5, 0.8, 1]) {
     await changeRatio(ratio);
     await click(page, 4 + 330, 4 + 330);
     await settledPicture(page, 873, 669);
-    const shown = await windowPicture(page, 873, 669, true);
+    const shown = await windowPicture(page, 873, 669);
     whole ??= shown;
     assertDrawnAsAt100(whole, shown, 873, programParts, `nach dem Wechsel auf ${ratio * 100} %`);
     assert.equal(await readout(), '(4.50 / 4.50)  ->  16.25', `bei ${ratio * 100} %`);
   }
+  await context.close();
+});
+
+test('Das Programm, der Zoom geändert, während ein Meldungsfenster offen ist: gezeichnet wie bei 100 %', limit, async () => {
+  const context = await newContext();
+  // The map "null" has the weight sum 0: an information box says so as the map loads,
+  // before the program's loop runs. The mouse on its button "OK" makes the box draw again.
+  const page = await openPage(context, 'vadoredizavoz.html?karte=null');
+  const changeRatio = await ratioChanger(page);
+  const hover = async () => {
+    const away = await windowPoint(page, 760, 300), button = await windowPoint(page, 595, 329);
+    await page.mouse.move(away.x, away.y);
+    await page.mouse.move(button.x, button.y);
+    await settledPicture(page, 873, 669);
+    return windowPicture(page, 873, 669);
+  };
+  const whole = await hover();
+  await changeRatio(1.5);
+  // The box, a small part of the map area's blocks, compared on its own too.
+  assertDrawnAsAt100(whole, await hover(), 873, { ...programParts, Meldungsfenster: [208, 212, 436, 140] },
+                     'nach dem Wechsel auf 150 %');
+  await click(page, 595, 329);
+  await settledPicture(page, 873, 669);
+  assert.match(await copiedText(page, 760, 300), /\(9\.00 \/ 3\.00\) \| 0\.00/);
   await context.close();
 });
 
@@ -614,12 +637,12 @@ const editorParts = { Menü: [0, 0, 1530, 24], Karte: [9, 28, 660, 660], Mitte: 
 
 test('Die Kartenwerkstatt, der Zoom in der offenen Seite geändert: gezeichnet wie bei 100 %, ein Klick setzt den Ort am Punkt', limit, async () => {
   const context = await newContext();
-  const whole = await windowPicture(await editorWithOneSite(context), 1530, 720, true);
+  const whole = await windowPicture(await editorWithOneSite(context), 1530, 720);
   const page = await openPage(context, 'kartenwerkstatt.html');
   await (await ratioChanger(page))(1.5);
   await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
   await settledPicture(page, 1530, 720);
-  assertDrawnAsAt100(whole, await windowPicture(page, 1530, 720, true), 1530, editorParts, 'nach dem Wechsel auf 150 %');
+  assertDrawnAsAt100(whole, await windowPicture(page, 1530, 720), 1530, editorParts, 'nach dem Wechsel auf 150 %');
   await click(page, 760, 577);
   for (let i = 0; i < 3; ++i)
     await page.keyboard.press('ArrowDown');
