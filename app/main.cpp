@@ -14,6 +14,7 @@
 #include "app/map_at_start.h"
 #include "app/other_tabs.h"
 #include "app/stored_maps.h"
+#include "ui/pixel_ratio.h"
 #endif
 
 int main(int argc, char* argv[])
@@ -22,6 +23,10 @@ int main(int argc, char* argv[])
   CatchDisplayFailure("vadoredizavoz");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
+#ifdef Q_OS_WASM
+  // Before the first window: a box at start waits while the page's zoom may change.
+  FollowPixelRatio();
+#endif
   UseGermanQtTexts();
   UseSystemDecimalSeparator();
   try {

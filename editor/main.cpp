@@ -14,6 +14,8 @@
 #ifdef Q_OS_WASM
 #include <emscripten/bind.h>
 
+#include "ui/pixel_ratio.h"
+
 namespace {
 
 // Whether the map has changes not saved, for the page, which asks before it is left
@@ -40,6 +42,9 @@ int main(int argc, char* argv[])
   CatchDisplayFailure("kartenwerkstatt");
   QApplication application(argc, argv);
   ReleaseDisplayMessages();
+#ifdef Q_OS_WASM
+  FollowPixelRatio();
+#endif
   UseGermanQtTexts();
   const QStringList arguments = application.arguments();
   if (arguments.size() > 2) {

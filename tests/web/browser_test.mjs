@@ -90,9 +90,19 @@ async function copiedLine(page) {
   return page.evaluate(() => navigator.clipboard.readText());
 }
 
+// The sessions that changed a page's pixel ratio (below), through which the page is then
+// photographed: Playwright's own screenshot sets the ratio back to the context's.
+const ratioSessions = new WeakMap();
+
+// The window's picture, one pixel a device pixel.
 async function windowPicture(page, width, height) {
   const p = await windowPoint(page, 0, 0);
-  return PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width, height } }));
+  const clip = { x: p.x, y: p.y, width, height };
+  const cdp = ratioSessions.get(page);
+  if (!cdp)
+    return PNG.sync.read(await page.screenshot({ clip }));
+  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale: 1 } });
+  return PNG.sync.read(Buffer.from(data, 'base64'));
 }
 
 // The window's picture once it has stopped changing but for a blinking text cursor: a box
@@ -529,28 +539,149 @@ function blockGreys(picture, scale, [left, top, width, height], block) {
   return greys;
 }
 
+// Each part of the window, a rectangle in CSS pixels, drawn in the picture as in the one
+// at 100 %: their blocks' mean grey values apart by less than 8 of 255 on average.
+function assertDrawnAsAt100(whole, shown, width, parts, label) {
+  const factor = shown.width / width;
+  for (const [name, part] of Object.entries(parts)) {
+    const expected = blockGreys(whole, 1, part, 8), got = blockGreys(shown, factor, part, 8);
+    const difference = expected.reduce((sum, grey, i) => sum + Math.abs(grey - got[i]), 0) / expected.length;
+    assert.ok(difference < 8, `${name} ${label}: mittlere Abweichung der Blöcke ${difference.toFixed(1)}`);
+  }
+}
+
+// The program window's parts, each of which must be drawn: the map area, and the panel
+// with the chooser, the readout, the listing, the weights and the buttons.
+const programParts = { Karte: [4, 4, 660, 660], Tafel: [668, 0, 205, 669] };
+
 test('Das Programm bei jedem Zoom: das ganze Fenster ist gezeichnet wie bei 100 %', limit, async () => {
   const shownAt = async (zoom) => {
     const context = await browser.newContext({ viewport: { width: 1600, height: 1000 }, deviceScaleFactor: zoom });
     const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
     await click(page, 4 + 330, 4 + 330);
     await settledPicture(page, 873, 669);
-    const p = await windowPoint(page, 0, 0);
-    const picture = PNG.sync.read(await page.screenshot({ clip: { x: p.x, y: p.y, width: 873, height: 669 }, scale: 'device' }));
+    const picture = await windowPicture(page, 873, 669);
     await context.close();
     return picture;
   };
   const whole = await shownAt(1);
-  // The window's parts, each of which must be drawn: the map area, and the panel with
-  // the chooser, the readout, the listing, the weights and the buttons.
-  const parts = { Karte: [4, 4, 660, 660], Tafel: [668, 0, 205, 669] };
-  for (const zoom of [0.5, 0.67, 0.8, 1.25, 1.5, 3]) {
-    const shown = await shownAt(zoom);
-    const factor = shown.width / 873;
-    for (const [name, part] of Object.entries(parts)) {
-      const expected = blockGreys(whole, 1, part, 8), got = blockGreys(shown, factor, part, 8);
-      const difference = expected.reduce((sum, grey, i) => sum + Math.abs(grey - got[i]), 0) / expected.length;
-      assert.ok(difference < 8, `${name} bei ${zoom * 100} %: mittlere Abweichung der Blöcke ${difference.toFixed(1)}`);
-    }
+  for (const zoom of [0.5, 0.67, 0.8, 1.25, 1.5, 3])
+    assertDrawnAsAt100(whole, await shownAt(zoom), 873, programParts, `bei ${zoom * 100} %`);
+});
+
+// The browser's zoom (Ctrl and + or -) or a move to a screen of another pixel density,
+// while the page is open: the ratio of device pixels to CSS pixels changes, the page's
+// CSS size stays. The browser keeps the ratio while the session that set it is open.
+async function ratioChanger(page) {
+  const cdp = await page.context().newCDPSession(page);
+  ratioSessions.set(page, cdp);
+  return async (ratio) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1600, height: 1000, deviceScaleFactor: ratio, mobile: false });
+    // The browser keeps the ratio in single precision: 0.67 is 0.6700000166893005.
+    await page.waitForFunction((r) => Math.abs(window.devicePixelRatio - r) < 1e-6, ratio);
+  };
+}
+
+test('Das Programm, der Zoom in der offenen Seite geändert: gezeichnet wie bei 100 %, ein Klick trifft denselben Punkt', limit, async () => {
+  const context = await newContext();
+  const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  // The press at (4.50 / 4.50) of the map, again after each change, and the readout read
+  // as a user copies it: a press elsewhere would move the pin and change the readout. The
+  // first round, at 100 %, draws the picture the others are compared with.
+  const changeRatio = await ratioChanger(page);
+  const readout = async () => copiedText(page, 760, 83);
+  await click(page, 4 + 330, 4 + 330);
+  await readout();
+  let whole;
+  for (const ratio of [1, 1.5, 0.67, 3, 1.25, 0.5, 0.8, 1]) {
+    await changeRatio(ratio);
+    await click(page, 4 + 330, 4 + 330);
+    await settledPicture(page, 873, 669);
+    const shown = await windowPicture(page, 873, 669);
+    whole ??= shown;
+    assertDrawnAsAt100(whole, shown, 873, programParts, `nach dem Wechsel auf ${ratio * 100} %`);
+    assert.equal(await readout(), '(4.50 / 4.50)  ->  16.25', `bei ${ratio * 100} %`);
   }
+  await context.close();
+});
+
+test('Das Programm, der Zoom geändert, während ein Meldungsfenster offen ist: gezeichnet wie bei 100 %', limit, async () => {
+  const context = await newContext();
+  // The map "null" has the weight sum 0: an information box says so as the map loads,
+  // before the program's loop runs. The mouse on its button "OK" makes the box draw again.
+  const page = await openPage(context, 'vadoredizavoz.html?karte=null');
+  const changeRatio = await ratioChanger(page);
+  const hover = async () => {
+    const away = await windowPoint(page, 760, 300), button = await windowPoint(page, 595, 329);
+    await page.mouse.move(away.x, away.y);
+    await page.mouse.move(button.x, button.y);
+    await settledPicture(page, 873, 669);
+    return windowPicture(page, 873, 669);
+  };
+  const whole = await hover();
+  await changeRatio(1.5);
+  // The box, a small part of the map area's blocks, compared on its own too.
+  assertDrawnAsAt100(whole, await hover(), 873, { ...programParts, Meldungsfenster: [208, 212, 436, 140] },
+                     'nach dem Wechsel auf 150 %');
+  await click(page, 595, 329);
+  await settledPicture(page, 873, 669);
+  assert.match(await copiedText(page, 760, 300), /\(9\.00 \/ 3\.00\) \| 0\.00/);
+  await context.close();
+});
+
+// The editor window's parts: the menu bar, the map area, the middle panels (the title,
+// the sites, the forbidden regions, the analysis) and the right ones (the proof, the
+// weight's plot).
+const editorParts = { Menü: [0, 0, 1530, 24], Karte: [9, 28, 660, 660], Mitte: [680, 28, 410, 670],
+                      Rechts: [1100, 28, 425, 670] };
+
+test('Die Kartenwerkstatt, der Zoom in der offenen Seite geändert: gezeichnet wie bei 100 %, ein Klick setzt den Ort am Punkt', limit, async () => {
+  const context = await newContext();
+  const whole = await windowPicture(await editorWithOneSite(context), 1530, 720);
+  const page = await openPage(context, 'kartenwerkstatt.html');
+  await (await ratioChanger(page))(1.5);
+  await click(page, 9 + 60 + 3 * 60, 28 + 600 - 4 * 60);
+  await settledPicture(page, 1530, 720);
+  assertDrawnAsAt100(whole, await windowPicture(page, 1530, 720), 1530, editorParts, 'nach dem Wechsel auf 150 %');
+  await click(page, 760, 577);
+  for (let i = 0; i < 3; ++i)
+    await page.keyboard.press('ArrowDown');
+  assert.equal(await copiedLine(page), '  P1 (3.00 / 4.00)');
+  await context.close();
+});
+
+// Two fingers on the touch screen, from points spread by `from` on either side of the
+// centre to points spread by `to`, the centre moved by `shift`, as in a pinch and pan.
+async function twoFingers(page, centre, from, to, shift = { x: 0, y: 0 }) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (t) => {
+    const spread = from + (to - from) * t, x = centre.x + shift.x * t, y = centre.y + shift.y * t;
+    return [{ x: x - spread, y, id: 0 }, { x: x + spread, y, id: 1 }];
+  };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let step = 1; step <= 20; ++step)
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step / 20) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await page.waitForTimeout(300);
+}
+
+test('Auf dem Tablet: zwei Finger zoomen und verschieben die Seite über dem Fenster, ein Finger klickt', limit, async () => {
+  const context = await tabletContext(tablets[0]);
+  const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  await tap(page, 4 + 330, 4 + 330);
+  await settledPicture(page, 873, 669);
+  assert.equal(await copiedText(page, 760, 83), '(4.50 / 4.50)  ->  16.25');
+
+  const viewport = () => page.evaluate(() => ({ scale: visualViewport.scale, left: visualViewport.offsetLeft, top: visualViewport.offsetTop }));
+  const start = await viewport();
+  // Over the map area, where the fingers are in the window's canvas.
+  const centre = await windowPoint(page, 330, 330);
+  await twoFingers(page, centre, 40, 160);
+  const zoomed = await viewport();
+  assert.ok(zoomed.scale > start.scale * 2, `Maßstab ${start.scale} -> ${zoomed.scale}`);
+  await twoFingers(page, { x: 500, y: 400 }, 100, 100, { x: -200, y: -150 });
+  const panned = await viewport();
+  assert.ok(panned.left > zoomed.left + 50 && panned.top > zoomed.top + 50, JSON.stringify({ zoomed, panned }));
+  await context.close();
 });
