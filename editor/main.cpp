@@ -14,6 +14,8 @@
 #ifdef Q_OS_WASM
 #include <emscripten/bind.h>
 
+#include "ui/finger_style.h"
+
 namespace {
 
 // Whether the map has changes not saved, for the page, which asks before it is left
@@ -55,6 +57,7 @@ int main(int argc, char* argv[])
 #ifdef Q_OS_WASM
   // A page has no desktop font; the editor was laid out in a Linux desktop's.
   QApplication::setFont(QFont("DejaVu Sans", 9));
+  UseFingerStyle();
 #endif
   TEditorWindow window;
   window.FitToScreen();
