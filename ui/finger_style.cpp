@@ -50,8 +50,11 @@ public:
   void polish(QWidget* widget) override
   {
     QProxyStyle::polish(widget);
+    // The gesture of the left button, not of touch: a finger's press reaches the widgets as
+    // Qt's left press as well, which would select text, and only the mouse gesture holds
+    // the press back until it is known to be a tap. A mouse on a touch screen scrolls too.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
-      QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
+      QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
   }
 
 private:
