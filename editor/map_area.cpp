@@ -272,6 +272,11 @@ void TMapArea::mouseReleaseEvent(QMouseEvent* event)
   const std::optional<TFinger> finger = std::exchange(finger_, std::nullopt);
   if (finger && finger->adds)
     emit EmptyClicked(MapPoint(PicturePixel(finger->at)));
+  EndDrag();
+}
+
+void TMapArea::EndDrag()
+{
   if (Dragging()) {
     dragged_ = 0;
     draggedCorner_ = {};
@@ -303,14 +308,9 @@ void TMapArea::keyPressEvent(QKeyEvent* event)
 
 void TMapArea::contextMenuEvent(QContextMenuEvent* event)
 {
-  // On a touch screen the menu comes from a long press, which began as a left press: that
-  // press adds no site, and the finger's jitter moves none.
+  // On a touch screen the menu comes from a long press, which began as a left press.
   finger_.reset();
-  if (Dragging()) {
-    dragged_ = 0;
-    draggedCorner_ = {};
-    emit DragEnded();
-  }
+  EndDrag();
   const QPoint pixel = PicturePixel(event->pos());
   const int site = SiteAt(pixel);
   if (site == 0) {

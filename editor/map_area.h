@@ -89,6 +89,7 @@ protected:
 
 private:
   void RegionMenu(int region, QPoint at);
+  void EndDrag();
 
   QImage picture_;
   // The candidate whose dot is under the pixel, the nearest one, or -1 (0-based).

@@ -24,10 +24,10 @@ public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override
   {
+    if (metric == PM_FingerTarget)
+      return target_;
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
-    case PM_FingerTarget:
-      return target_;
     case PM_SliderLength:
     case PM_SliderThickness:
     case PM_SliderControlThickness:
