@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -469,21 +469,21 @@ test('Auf dem Tablet: ein Wischen rollt die Liste der Schnittpunkte, ohne Text a
   await context.close();
 });
 
-// The height in CSS pixels of the screen, as the page first shows itself, of the longest
-// run of highlighted pixels down the picture's column.
-function highlightRun(picture, x, scale, windowWidth) {
+// The longest run of pixels along a row or column of a picture at two device pixels a
+// CSS pixel, in CSS pixels of the screen.
+function longestRun(picture, points, counts) {
   let longest = 0;
-  for (let y = 0, run = 0; y < picture.height; ++y) {
-    run = isHighlight(picture, x, y) ? run + 1 : 0;
+  for (let k = 0, run = 0; k < points.length; ++k) {
+    run = counts(points[k]) ? run + 1 : 0;
     longest = Math.max(longest, run);
   }
-  return longest * (windowWidth / picture.width) * scale;
+  return longest / 2;
 }
 
 for (const viewport of tablets)
   test(`Auf dem Tablet ${viewport.width} × ${viewport.height}: Knöpfe, Zeilen der Kartenwahl und der Griff des Gewichts sind mindestens 32 CSS-Pixel groß`, limit, async () => {
     const context = await tabletContext(viewport);
-    // CSS pixels of the screen a window pixel, and the size of a mirrored field.
+    // A mirrored field's box in CSS pixels of the screen, at the page's scale.
     const cssOf = (page, selector) => page.evaluate((s) => {
       const root = document.querySelector('#qt-shadow-container').shadowRoot;
       return [...root.querySelectorAll(s)].map((field) => {
@@ -491,38 +491,40 @@ for (const viewport of tablets)
         return [field.textContent, box.width * visualViewport.scale, box.height * visualViewport.scale];
       });
     }, selector);
+    // Device pixels of a screenshot a window pixel.
+    const factor = (page) => page.evaluate(() => visualViewport.scale * devicePixelRatio);
     const program = await openPage(context, 'vadoredizavoz.html?karte=gross');
     const buttons = await cssOf(program, 'button');
     for (const name of ['Übernehmen', 'Zurücksetzen']) {
       const [, , height] = buttons.find(([text]) => text === name);
       assert.ok(height >= 32, `${name}: ${height.toFixed(1)}`);
     }
-    // The chooser's list, opened by a tap on its arrow: its current row, the map shown.
+    // The chooser's list, opened by a tap on its arrow: its current row, the map shown,
+    // highlighted down the list's column at x = 760.
     await finger(program, [[853, 34]], 100);
     const list = await settledPicture(program, 873, 669);
-    const scale = await program.evaluate(() => visualViewport.scale);
-    const row = highlightRun(list, Math.round(list.width * 700 / 873), scale, 873);
+    const x = Math.round(760 * await factor(program));
+    const column = [...Array(list.height).keys()];
+    const row = longestRun(list, column, (y) => isHighlight(list, x, y));
     assert.ok(row >= 32, `Zeile: ${row.toFixed(1)}`);
 
     // The weight's slider is as high as its handle; the handle, parked at the slider's
-    // start, is the run of pixels unlike the panel's ground a quarter down the slider,
-    // above the groove.
+    // start, is the longest run of pixels unlike the panel's ground a quarter down the
+    // slider, above the groove.
     const editor = await openPage(context, 'kartenwerkstatt.html');
     const [[, , sliderHeight]] = await cssOf(editor, 'input[type=range]');
     assert.ok(sliderHeight >= 32, `Regler: ${sliderHeight.toFixed(1)} hoch`);
     const slider = await editor.locator('input[type=range]').boundingBox();
     const origin = await windowPoint(editor, 0, 0);
     const shown = await settledPicture(editor, 1530, 720);
-    const [left, top, width, height] = inPicture(shown, 1530,
-      [slider.x - origin.x, slider.y - origin.y, slider.width, slider.height]);
-    const y = top + Math.round(height / 4);
+    const f = await factor(editor);
+    const y = Math.round((slider.y - origin.y + slider.height / 4) * f);
+    const left = Math.round((slider.x - origin.x) * f), right = Math.round((slider.x - origin.x + slider.width) * f);
     const at = (x) => shown.data.subarray((shown.width * y + x) * 4, (shown.width * y + x) * 4 + 3);
-    const ground = at(left + width - 3);
-    let handle = 0;
-    for (let x = left; x < left + width; ++x)
-      handle += [0, 1, 2].some((c) => Math.abs(at(x)[c] - ground[c]) > 10);
-    const handleCss = handle * (1530 / shown.width) * (await editor.evaluate(() => visualViewport.scale));
-    assert.ok(handleCss >= 32, `Griff: ${handleCss.toFixed(1)} breit`);
+    const ground = at(right - 3);
+    const xs = [...Array(right - left + 30).keys()].map((i) => left - 30 + i);
+    const handle = longestRun(shown, xs, (x) => [0, 1, 2].some((c) => Math.abs(at(x)[c] - ground[c]) > 10));
+    assert.ok(handle >= 32, `Griff: ${handle.toFixed(1)} breit`);
     await context.close();
   });
 
