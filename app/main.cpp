@@ -14,6 +14,7 @@
 #include "app/map_at_start.h"
 #include "app/other_tabs.h"
 #include "app/stored_maps.h"
+#include "ui/finger_style.h"
 #include "ui/pixel_ratio.h"
 #endif
 
@@ -38,6 +39,9 @@ int main(int argc, char* argv[])
     std::fprintf(stderr, "vadoredizavoz: %s\n", failure.what());
     return 1;
   }
+#ifdef Q_OS_WASM
+  UseFingerStyle();
+#endif
   TForm1 form;
   form.show();
 #ifdef Q_OS_WASM

@@ -14,6 +14,7 @@
 #ifdef Q_OS_WASM
 #include <emscripten/bind.h>
 
+#include "ui/finger_style.h"
 #include "ui/pixel_ratio.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
 #ifdef Q_OS_WASM
   // A page has no desktop font; the editor was laid out in a Linux desktop's.
   QApplication::setFont(QFont("DejaVu Sans", 9));
+  UseFingerStyle();
 #endif
   TEditorWindow window;
   window.FitToScreen();

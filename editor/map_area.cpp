@@ -1,10 +1,12 @@
 #include "editor/map_area.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/map_picture.h"
 #include "ui/map_view.h"
@@ -197,6 +199,9 @@ void TMapArea::mousePressEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton)
     return;
   const QPoint pixel = PicturePixel(event->position());
+  finger_.reset();
+  if (event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+    finger_ = TFinger{event->position().toPoint()};
   if (drawing_) {
     if (!draft_.empty() && PixelDistance2(draft_.front(), pixel) <= GrabRadius * GrabRadius)
       emit DraftClosed();
@@ -231,7 +236,10 @@ void TMapArea::mousePressEvent(QMouseEvent* event)
     return;
   }
   if (site == 0) {
-    emit EmptyClicked(MapPoint(pixel));
+    if (finger_)
+      finger_->adds = true;
+    else
+      emit EmptyClicked(MapPoint(pixel));
     return;
   }
   // Pressed before the drag begins, so that what is shown of the site at once is.
@@ -243,6 +251,13 @@ void TMapArea::mouseMoveEvent(QMouseEvent* event)
 {
   if (!(event->buttons() & Qt::LeftButton))
     return;
+  if (finger_ && !finger_->moved) {
+    if ((event->position().toPoint() - finger_->at).manhattanLength() <
+        QApplication::startDragDistance())
+      return;
+    finger_->moved = true;
+    finger_->adds = false;
+  }
   const TPoint at = MapPoint(PicturePixel(event->position()));
   if (dragged_ != 0)
     emit SiteDragged(dragged_, at);
@@ -252,7 +267,17 @@ void TMapArea::mouseMoveEvent(QMouseEvent* event)
 
 void TMapArea::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton && Dragging()) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  const std::optional<TFinger> finger = std::exchange(finger_, std::nullopt);
+  if (finger && finger->adds)
+    emit EmptyClicked(MapPoint(PicturePixel(finger->at)));
+  EndDrag();
+}
+
+void TMapArea::EndDrag()
+{
+  if (Dragging()) {
     dragged_ = 0;
     draggedCorner_ = {};
     emit DragEnded();
@@ -283,6 +308,9 @@ void TMapArea::keyPressEvent(QKeyEvent* event)
 
 void TMapArea::contextMenuEvent(QContextMenuEvent* event)
 {
+  // On a touch screen the menu comes from a long press, which began as a left press.
+  finger_.reset();
+  EndDrag();
   const QPoint pixel = PicturePixel(event->pos());
   const int site = SiteAt(pixel);
   if (site == 0) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "model/problem.h"
@@ -88,6 +89,7 @@ protected:
 
 private:
   void RegionMenu(int region, QPoint at);
+  void EndDrag();
 
   QImage picture_;
   // The candidate whose dot is under the pixel, the nearest one, or -1 (0-based).
@@ -101,4 +103,15 @@ private:
   bool drawing_ = false;
   int dragged_ = 0;
   TCorner draggedCorner_;
+
+  // A finger's press is a tap, a drag or a long press, which only its course tells apart:
+  // a tap on empty ground adds its site when the finger lifts, a site or corner follows
+  // the finger once it has moved a drag's distance, and a long press adds and moves
+  // nothing. Empty while no finger is down.
+  struct TFinger {
+    QPoint at;
+    bool moved = false;
+    bool adds = false;
+  };
+  std::optional<TFinger> finger_;
 };

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,9 @@ TWeightPanel::TWeightPanel(QWidget* parent)
   shades_->setAccessibleName("Schattierte Bereiche");
   shades_->setWordWrap(true);
   slider_->setObjectName("weightSlider");
-  // A pixel for every position, and room for the handle.
-  slider_->setMinimumWidth(MaxPositions + 30);
+  // A pixel for every position, and room for the handle, which is wider for a finger.
+  const int handle = slider_->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider_);
+  slider_->setMinimumWidth(MaxPositions + std::max(30, handle + 15));
   value_->setObjectName("weightValue");
   value_->setAccessibleName("Gewicht");
   auto* column = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 #include "model/evaluation.h"
 #include "model/problem.h"
 #include "ui/builtin_pictures.h"
+#include "ui/finger_style.h"
 #include "ui/map_view.h"
 #include "ui/memo_lines.h"
 #include "ui/message_boxes.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int MaxTypedName = 8;
 constexpr int ChooserItemHeight = 13;
+constexpr int ButtonHeight = 25;
 
 // Windows has the fonts the window was designed in. Elsewhere Liberation stands in:
 // Liberation Sans for "MS Sans Serif", Liberation Mono with the metrics of "Courier New",
@@ -66,11 +68,14 @@ QFont FixedFont()
 
 class TFixedItemHeight : public QStyledItemDelegate {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  TFixedItemHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
   {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), ChooserItemHeight};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
   }
+
+private:
+  int height_;
 };
 
 template <class Control>
@@ -159,7 +164,10 @@ void TForm1::PlaceControls()
   ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   ComboBox1->setCompleter(nullptr);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->setItemDelegate(new TFixedItemHeight(ComboBox1));
+  // A finger's target is taller than the designed rows and buttons (in a page on a touch
+  // screen); the weights box makes room for the buttons.
+  const int finger = style()->pixelMetric(PM_FingerTarget);
+  ComboBox1->setItemDelegate(new TFixedItemHeight(std::max(ChooserItemHeight, finger), ComboBox1));
   // Only a pick from the list is a change of its own; the combo box would also take a
   // typed name that matches an entry for a pick, on Enter and (from Qt 6.5 on) on
   // leaving the field.
@@ -179,12 +187,14 @@ void TForm1::PlaceControls()
   SetMemoLines(*Memo1, {ListHeader[0], ListHeader[1]});
   Label2 = PlaceLabel(this, "Label2", "Schnittpunkte:", Memo1, 672, 104, 69, 13);
 
-  Memo2 = PlaceTextBox(this, "Memo2", 672, 484, 193, 149);
+  const int buttonHeight = std::max(ButtonHeight, finger);
+  const int buttonTop = 665 - buttonHeight;
+  Memo2 = PlaceTextBox(this, "Memo2", 672, 484, 193, buttonTop - 7 - 484);
   Label4 = PlaceLabel(this, "Label4", "Gewichte:", Memo2, 672, 468, 48, 13);
 
-  Button1 = Place<QPushButton>(this, "Button1", 672, 640, 97, 25);
+  Button1 = Place<QPushButton>(this, "Button1", 672, buttonTop, 97, buttonHeight);
   Button1->setText("&Übernehmen");
-  Button2 = Place<QPushButton>(this, "Button2", 772, 640, 97, 25);
+  Button2 = Place<QPushButton>(this, "Button2", 772, buttonTop, 97, buttonHeight);
   Button2->setText("&Zurücksetzen");
 
   ImageP->raise();

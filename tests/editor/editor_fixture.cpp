@@ -110,6 +110,26 @@ void EditorTest::ChooseFromMenuAt(TPoint p, const QString& item)
   QApplication::sendEvent(Area(), &event);
 }
 
+void EditorTest::FingerAlong(const std::vector<TPoint>& path, THold hold, const QString& item)
+{
+  static QPointingDevice* const finger = QTest::createTouchDevice();
+  QTest::touchEvent(Area(), finger).press(0, Pixel(path.front()));
+  for (TPoint p : path)
+    QTest::touchEvent(Area(), finger).move(0, Pixel(p));
+  if (hold == THold::Long && item.isEmpty()) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, Pixel(path.front()),
+                            Area()->mapToGlobal(Pixel(path.front())));
+    QApplication::sendEvent(Area(), &event);
+  } else if (hold == THold::Long) {
+    ChooseFromMenuAt(path.front(), item);
+  }
+  QTest::touchEvent(Area(), finger).release(0, Pixel(path.back()));
+}
+
 void EditorTest::DrawRegion(const std::vector<TPoint>& corners)
 {
   QAction* drawing = Action("actionDrawRegion");

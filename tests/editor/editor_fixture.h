@@ -36,6 +36,13 @@ protected:
   void DragFromTo(TPoint from, const std::vector<TPoint>& through);
   // Opens the map area's context menu at the point and chooses the item.
   void ChooseFromMenuAt(TPoint p, const QString& item);
+  // A finger pressed at the path's first point, moved through the others and lifted at
+  // the last. Held long, it opens the context menu at its first point before it lifts, as
+  // the page makes a long press a right click, and chooses the item; a menu that opens
+  // where no item is named is closed.
+  enum class THold { Short, Long };
+  void FingerAlong(const std::vector<TPoint>& path, THold hold = THold::Short,
+                   const QString& item = {});
   // In the drawing mode, a click on each corner and one on the first again; the mode is
   // left as it was.
   void DrawRegion(const std::vector<TPoint>& corners);

@@ -101,6 +101,37 @@ TEST_F(EditorTest, TheContextMenuChangesTheGaugeAndDeletes)
   EXPECT_EQ(Values(window_.Source().sites), Values({Box(2, 2), Box(6, 6)}));
 }
 
+// A finger's press becomes Qt's left press at once, before it is known whether it is a
+// tap, a drag or a long press. Without the grid a finger's tremor of 3 pixels would move a
+// site; a touch lands a pixel off, which the quarter grid takes back.
+TEST_F(EditorTest, AFingerAddsOnATapMovesWhenItDragsAndAddsOrMovesNothingOnALongPress)
+{
+  using enum THold;
+  const struct {
+    const char* name;
+    const char* grid;
+    std::vector<TPoint> path;
+    THold hold;
+    QString item;
+    std::vector<TSite> after;
+  } cases[] = {
+    {"a tap on empty ground", "grid4", {{2, 3}}, Short, {}, {Box(6, 6), Box(2, 3)}},
+    {"a finger moved on empty ground", "grid4", {{2, 3}, {3.4, 3.7}}, Short, {}, {Box(6, 6)}},
+    {"a site dragged", "grid4", {{6, 6}, {6.5, 6}, {7.3, 5.1}}, Short, {}, {Box(7.25, 5)}},
+    {"a site touched with a trembling finger", "gridOff", {{6, 6}, {6.05, 6}}, Short, {}, {Box(6, 6)}},
+    {"a long press on empty ground", "grid4", {{2, 3}}, Long, {}, {Box(6, 6)}},
+    {"a long press on a site, trembling", "gridOff", {{6, 6}, {6.05, 5.95}}, Long, {}, {Box(6, 6)}},
+    {"a long press on a site, and Löschen", "grid4", {{6, 6}}, Long, "Löschen", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Action(c.grid)->trigger();
+    OpenSites({Box(6, 6)});
+    FingerAlong(c.path, c.hold, c.item);
+    EXPECT_EQ(Values(window_.Source().sites), Values(c.after));
+  }
+}
+
 TEST_F(EditorTest, CellsTakeTheLocalesNumbersAndRefuseOthersWithTheReason)
 {
   OpenSites({Box(2, 2), Box(6, 6)});

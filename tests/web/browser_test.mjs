@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -331,6 +331,10 @@ test('Die Kartenwerkstatt: ihre Dialoge warten auf den Benutzer, und die exporti
 // and in portrait.
 const tablets = [{ width: 1024, height: 768 }, { width: 800, height: 1280 }];
 
+// The editor's analysis box on a touch screen, lower than with a mouse, as the regions
+// panel's button is as tall as a finger's target.
+const tabletAnalysis = [760, 600];
+
 async function tabletContext(viewport) {
   const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
@@ -390,11 +394,149 @@ for (const viewport of tablets)
       await textInputs[how](editor, '2.7');
       await editor.keyboard.press('Enter');
       await settledPicture(editor, 1530, 720);
-      await click(editor, 760, 577);
+      await click(editor, ...tabletAnalysis);
       await editor.keyboard.press('ArrowDown');
       assert.equal(await copiedLine(editor), 'Gewichtssumme: 2.70');
       await context.close();
     });
+
+// A finger on the window through the browser's own touch events: pressed at the path's
+// first point of the window, moved through the others, lifted after being held so long.
+async function finger(page, path, held) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = [];
+  for (const [x, y] of path)
+    points.push(await windowPoint(page, x, y));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [points[0]] });
+  for (const point of points.slice(1)) {
+    await page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point] });
+  }
+  await page.waitForTimeout(held);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// A rectangle of the window in a picture of it whose pixels are the device's.
+function inPicture(picture, windowWidth, [x, y, width, height]) {
+  const f = picture.width / windowWidth;
+  return [Math.round(x * f), Math.round(y * f), Math.round(width * f), Math.round(height * f)];
+}
+
+test('Auf dem Tablet: ein langer Druck auf einen Ort öffnet sein Menü, dessen „Löschen“ ihn löscht; ein kurzer oder bewegter Finger öffnet es nicht', limit, async () => {
+  const context = await tabletContext(tablets[0]);
+  const editor = await editorWithOneSite(context);
+  // The site's disc, and where its menu opens, below and right of the finger.
+  const site = [9 + 60 + 3 * 60, 28 + 600 - 4 * 60];
+  const menu = [site[0] + 8, site[1] + 8, 100, 55];
+  const before = await settledPicture(editor, 1530, 720);
+  const gestures = {
+    kurz: [[site], 150],
+    // Away by more than a finger's slip and back, held as long as a long press.
+    bewegt: [[site, [site[0] + 20, site[1]], [site[0] + 40, site[1]], site], 1000],
+  };
+  for (const [name, [path, held]] of Object.entries(gestures)) {
+    await finger(editor, path, held);
+    const after = await settledPicture(editor, 1530, 720);
+    assert.equal(differingPixels(before, after, ...inPicture(before, 1530, menu)), 0, name);
+  }
+  await finger(editor, [site], 1000);
+  const opened = await settledPicture(editor, 1530, 720);
+  assert.ok(differingPixels(before, opened, ...inPicture(before, 1530, menu)) > 1000, 'das Menü');
+  // Its last entry, "Löschen".
+  await tap(editor, site[0] + 50, site[1] + 52);
+  await settledPicture(editor, 1530, 720);
+  await click(editor, ...tabletAnalysis);
+  assert.equal(await copiedLine(editor), 'Noch keine Orte: ein Klick auf die Karte setzt einen Ort.');
+  await context.close();
+});
+
+// Qt's highlight, on which selected text and the current row of a list are drawn.
+const isHighlight = (picture, x, y) => {
+  const i = (picture.width * y + x) * 4;
+  const [r, g, b] = picture.data.subarray(i, i + 3);
+  return r < 90 && g > 110 && g < 170 && b > 170;
+};
+
+test('Auf dem Tablet: ein Wischen rollt die Liste der Schnittpunkte, ohne Text auszuwählen', limit, async () => {
+  const context = await tabletContext(tablets[1]);
+  // The map "gross" has 255 crossings, far more lines than the listing shows.
+  const program = await openPage(context, 'vadoredizavoz.html?karte=gross');
+  const listing = [674, 122, 172, 333];
+  const before = await settledPicture(program, 873, 669);
+  const swipe = [];
+  for (let y = 420; y >= 210; y -= 30)
+    swipe.push([760, y]);
+  await finger(program, swipe, 0);
+  const after = await settledPicture(program, 873, 669);
+  const [left, top, width, height] = inPicture(after, 873, listing);
+  assert.ok(differingPixels(before, after, left, top, width, height) > 2000, 'gerollt');
+  let selected = 0;
+  for (let y = top; y < top + height; ++y)
+    for (let x = left; x < left + width; ++x)
+      selected += isHighlight(after, x, y);
+  assert.equal(selected, 0);
+  await context.close();
+});
+
+// The longest run of pixels along a row or column of a picture at two device pixels a
+// CSS pixel, in CSS pixels of the screen.
+function longestRun(picture, points, counts) {
+  let longest = 0;
+  for (let k = 0, run = 0; k < points.length; ++k) {
+    run = counts(points[k]) ? run + 1 : 0;
+    longest = Math.max(longest, run);
+  }
+  return longest / 2;
+}
+
+for (const viewport of tablets)
+  test(`Auf dem Tablet ${viewport.width} × ${viewport.height}: Knöpfe, Zeilen der Kartenwahl und der Griff des Gewichts sind mindestens 32 CSS-Pixel groß`, limit, async () => {
+    const context = await tabletContext(viewport);
+    // A mirrored field's box in CSS pixels of the screen, at the page's scale.
+    const cssOf = (page, selector) => page.evaluate((s) => {
+      const root = document.querySelector('#qt-shadow-container').shadowRoot;
+      return [...root.querySelectorAll(s)].map((field) => {
+        const box = field.getBoundingClientRect();
+        return [field.textContent, box.width * visualViewport.scale, box.height * visualViewport.scale];
+      });
+    }, selector);
+    // Device pixels of a screenshot a window pixel.
+    const factor = (page) => page.evaluate(() => visualViewport.scale * devicePixelRatio);
+    const program = await openPage(context, 'vadoredizavoz.html?karte=gross');
+    const buttons = await cssOf(program, 'button');
+    for (const name of ['Übernehmen', 'Zurücksetzen']) {
+      const [, , height] = buttons.find(([text]) => text === name);
+      assert.ok(height >= 32, `${name}: ${height.toFixed(1)}`);
+    }
+    // The chooser's list, opened by a tap on its arrow: its current row, the map shown,
+    // highlighted down the list's column at x = 760.
+    await finger(program, [[853, 34]], 100);
+    const list = await settledPicture(program, 873, 669);
+    const x = Math.round(760 * await factor(program));
+    const column = [...Array(list.height).keys()];
+    const row = longestRun(list, column, (y) => isHighlight(list, x, y));
+    assert.ok(row >= 32, `Zeile: ${row.toFixed(1)}`);
+
+    // The weight's slider is as high as its handle; the handle, parked at the slider's
+    // start, is the longest run of pixels unlike the panel's ground a quarter down the
+    // slider, above the groove.
+    const editor = await openPage(context, 'kartenwerkstatt.html');
+    const [[, , sliderHeight]] = await cssOf(editor, 'input[type=range]');
+    assert.ok(sliderHeight >= 32, `Regler: ${sliderHeight.toFixed(1)} hoch`);
+    const slider = await editor.locator('input[type=range]').boundingBox();
+    const origin = await windowPoint(editor, 0, 0);
+    const shown = await settledPicture(editor, 1530, 720);
+    const f = await factor(editor);
+    const y = Math.round((slider.y - origin.y + slider.height / 4) * f);
+    const left = Math.round((slider.x - origin.x) * f), right = Math.round((slider.x - origin.x + slider.width) * f);
+    const at = (x) => shown.data.subarray((shown.width * y + x) * 4, (shown.width * y + x) * 4 + 3);
+    const ground = at(right - 3);
+    const xs = [...Array(right - left + 30).keys()].map((i) => left - 30 + i);
+    const handle = longestRun(shown, xs, (x) => [0, 1, 2].some((c) => Math.abs(at(x)[c] - ground[c]) > 10));
+    assert.ok(handle >= 32, `Griff: ${handle.toFixed(1)} breit`);
+    await context.close();
+  });
 
 // The page's accessibility tree as a screen reader gets it: each node's role, name and
 // value.
