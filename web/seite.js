@@ -58,8 +58,8 @@ async function startProgram(name, environment) {
 
 // Fetches the program's code and its folder's package, which the page's preload links
 // name, and tells show(arrived, total) how many of their bytes have arrived. Where the
-// server sends the code as application/wasm, the browser compiles it while it arrives
-// (and keeps the compiled code with the file in its cache for the next visit).
+// server sends the code as application/wasm, the browser compiles it while it arrives,
+// and may keep the compiled code beside the file in its cache.
 async function fetchProgram(codeLink, dataLink, show) {
   const links = [codeLink, dataLink];
   const fileName = (link) => new URL(link.href).pathname.split('/').pop();
