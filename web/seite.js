@@ -11,10 +11,21 @@ async function startProgram(name, environment) {
     say('Dieser Browser kann das Programm nicht ausführen: es braucht WebAssembly und WebGL.');
     return;
   }
+  const loading = status.textContent;
+  const megabytes = (bytes) => (bytes / 1e6).toLocaleString('de-DE', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  let loaded;
+  try {
+    loaded = await fetchProgram(document.querySelector('link[href$=".wasm"]'), document.querySelector('link[href$=".data"]'),
+                                (arrived, total) => say(`${loading} ${megabytes(arrived)} von ${megabytes(total)} MB`));
+  } catch (error) {
+    say(`Das Programm konnte nicht geladen werden (${error.message}). Bitte die Seite neu laden.`);
+    return;
+  }
   const config = {
-    // The two programs preload the same folder, which the site holds once.
-    locateFile: (file) => (file.endsWith('.data') ? 'karten.data' : file),
+    // The folder's package, which the program would fetch itself otherwise.
+    getPreloadedPackage: () => loaded.folder,
     qt: {
+      module: loaded.module,
       entryFunction: window[name + '_entry'],
       containerElements: [container],
       environment: environment || {},
@@ -43,6 +54,61 @@ async function startProgram(name, environment) {
   pressScreenReaderButton(container);
   letTouchZoomAndHold(container);
   document.body.dataset.programm = 'Running';
+}
+
+// Fetches the program's code and its folder's package, which the page's preload links
+// name, and tells show(arrived, total) how many of their bytes have arrived. Where the
+// server sends the code as application/wasm, the browser compiles it while it arrives,
+// and may keep the compiled code beside the file in its cache.
+async function fetchProgram(codeLink, dataLink, show) {
+  const links = [codeLink, dataLink];
+  const fileName = (link) => new URL(link.href).pathname.split('/').pop();
+  const responses = await Promise.all(links.map(async (link) => {
+    let response;
+    try {
+      response = await fetch(link.href);
+    } catch {
+      throw new Error(`${fileName(link)}: keine Verbindung`);
+    }
+    if (!response.ok)
+      throw new Error(`${fileName(link)}: HTTP ${response.status}`);
+    return response;
+  }));
+  // The bytes arrive decoded; a file the server sends compressed counts with its size as
+  // sent, so that the line follows the network.
+  const stored = links.map((link) => Number(link.dataset.bytes));
+  const sent = responses.map((response, i) => {
+    const length = Number(response.headers.get('Content-Length'));
+    return response.headers.has('Content-Encoding') && length > 0 ? length : stored[i];
+  });
+  const arrived = links.map(() => 0);
+  const sum = (values) => values.reduce((a, b) => a + b, 0);
+  // Reads a body to its end, counting it, and returns its bytes if asked to keep them.
+  const read = async (response, i, keep) => {
+    const chunks = [];
+    const reader = response.body.getReader();
+    for (let chunk; !(chunk = await reader.read()).done;) {
+      if (keep)
+        chunks.push(chunk.value);
+      arrived[i] = Math.min(arrived[i] + chunk.value.length * sent[i] / stored[i], sent[i]);
+      show(sum(arrived), sum(sent));
+    }
+    return keep ? new Blob(chunks).arrayBuffer() : null;
+  };
+  const [code, data] = responses;
+  const compile = async () => {
+    try {
+      if (code.headers.get('Content-Type')?.trim().toLowerCase() !== 'application/wasm')
+        return await WebAssembly.compile(await read(code, 0, true));
+      const counted = code.clone();
+      return (await Promise.all([WebAssembly.compileStreaming(code), read(counted, 0, false)]))[0];
+    } catch (error) {
+      throw error instanceof WebAssembly.CompileError ? new Error(`${fileName(codeLink)}: unvollständig oder beschädigt`) : error;
+    }
+  };
+  show(0, sum(sent));
+  const [module, folder] = await Promise.all([compile(), read(data, 1, true)]);
+  return { module, folder };
 }
 
 // On a touch screen two fingers zoom and pan the page over the window as beside it (Qt

@@ -827,3 +827,72 @@ test('Auf dem Tablet: zwei Finger zoomen und verschieben die Seite über dem Fen
   assert.ok(panned.left > zoomed.left + 50 && panned.top > zoomed.top + 50, JSON.stringify({ zoomed, panned }));
   await context.close();
 });
+
+// Loading on a school's network (20 Mbit/s, 40 ms): the status line counts the bytes of
+// the code and the folder's package as they arrive, in the size the server sends them,
+// up to their whole; at the next visit the browser asks only for the page again.
+test('Das Laden im Schulnetz: die Statuszeile zählt die übertragenen Bytes, der zweite Besuch holt nur die Seite', limit, async () => {
+  const context = await newContext();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 });
+  await page.addInitScript(() => {
+    window.statusTexts = [];
+    new MutationObserver(() => window.statusTexts.push(document.getElementById('status')?.textContent))
+      .observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  await page.goto(url + 'vadoredizavoz.html');
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  const { texts, sent } = await page.evaluate(() => ({
+    texts: window.statusTexts,
+    sent: performance.getEntriesByType('resource').filter((entry) => /\.(wasm|data)$/.test(entry.name))
+      .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+  }));
+  const counts = texts.filter((text) => text?.includes(' von ')).map((text) => {
+    const match = text.match(/^Das Programm wird geladen … (\d+,\d) von (\d+,\d) MB$/);
+    assert.ok(match, text);
+    return match.slice(1).map((number) => Number(number.replace(',', '.')));
+  });
+  assert.ok(counts.length > 10, `${counts.length} Zählungen: ${texts}`);
+  const total = counts[0][1];
+  assert.ok(Math.abs(total - sent / 1e6) < 0.1, `${total} MB angezeigt, ${sent / 1e6} MB übertragen`);
+  assert.ok(counts.every(([arrived, whole], i) => whole === total && (i === 0 || arrived >= counts[i - 1][0])), texts.join('\n'));
+  assert.deepEqual(counts.at(-1), [total, total]);
+
+  const asked = [];
+  const listen = (request) => asked.push(new URL(request.url, 'http://x').pathname);
+  server.on('request', listen);
+  await page.goto(url + 'vadoredizavoz.html');
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  server.off('request', listen);
+  assert.deepEqual(asked.filter((path) => path !== '/favicon.ico'), ['/vadoredizavoz.html']);
+  await context.close();
+});
+
+// A file that does not arrive stops the loading with a German message, whatever the
+// reason; code the server sends with another type than application/wasm still starts.
+test('Das Laden: eine fehlende Datei meldet sich, Code mit anderem Typ läuft', limit, async () => {
+  const cases = [
+    { file: '.wasm', handle: (route) => route.fulfill({ status: 404 }), says: /^Das Programm konnte nicht geladen werden \(vadoredizavoz\.[0-9a-f]{8}\.wasm: HTTP 404\)\. Bitte die Seite neu laden\.$/ },
+    { file: '.data', handle: (route) => route.abort(), says: /^Das Programm konnte nicht geladen werden \(karten\.[0-9a-f]{8}\.data: keine Verbindung\)\. Bitte die Seite neu laden\.$/ },
+    { file: '.wasm', handle: async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+    }, says: null },
+  ];
+  for (const { file, handle, says } of cases) {
+    const context = await newContext();
+    const page = await context.newPage();
+    await page.route((address) => address.pathname.endsWith(file), handle);
+    await page.goto(url + 'vadoredizavoz.html');
+    if (says) {
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('nicht geladen'));
+      assert.match(await page.locator('#status').textContent(), says);
+    } else {
+      await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+    }
+    await context.close();
+  }
+});

@@ -1,5 +1,6 @@
-// The site folder served over HTTP on a free port of the loopback address, as any static
-// web server serves it (compressed, as the README's lines for nginx and Apache do), and
+// The site folder served over HTTP on a free port of the loopback address, as a well
+// configured static web server serves it (compressed, and cached as the README's lines for
+// nginx and Apache say), and
 // Debian's Chromium started headless with WebGL through its software renderer, which the
 // WebAssembly platform of Qt draws with.
 import { createServer } from 'node:http';
@@ -28,8 +29,11 @@ export async function serveSite(folder) {
       response.writeHead(304);
       return response.end();
     }
+    // Every file but the pages is named after its content: a browser may keep it for a
+    // year without asking; a page it asks for at every visit.
+    const cache = extname(file) === '.html' ? 'no-cache' : 'public, max-age=31536000, immutable';
     const type = { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                   'Cache-Control': 'no-cache', 'Last-Modified': modified };
+                   'Cache-Control': cache, 'Last-Modified': modified };
     // The compressed form beside the file, where the browser takes it, as the README's
     // server lines send it.
     const accepted = request.headers['accept-encoding'] || '';
@@ -37,12 +41,13 @@ export async function serveSite(folder) {
       if (accepted.includes(encoding))
         try {
           const body = await readFile(file + ending);
-          response.writeHead(200, { ...type, 'Content-Encoding': encoding, Vary: 'Accept-Encoding' });
+          response.writeHead(200, { ...type, 'Content-Encoding': encoding, Vary: 'Accept-Encoding',
+                                    'Content-Length': body.length });
           return response.end(body);
         } catch {}
     try {
       const body = await readFile(file);
-      response.writeHead(200, type);
+      response.writeHead(200, { ...type, 'Content-Length': body.length });
       response.end(body);
     } catch {
       response.writeHead(404);
