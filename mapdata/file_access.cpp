@@ -44,6 +44,17 @@ void KeepInBrowser([[maybe_unused]] std::string_view spelled)
 #endif
 }
 
+void ForgetInBrowser([[maybe_unused]] std::string_view spelled)
+{
+#ifdef __EMSCRIPTEN__
+  const std::string path = NativePath(spelled).string();
+  EM_ASM({
+    if (Module.forgetFile)
+      Module.forgetFile(UTF8ToString($0));
+  }, path.c_str());
+#endif
+}
+
 bool WriteBytes(std::string_view spelled, std::string_view bytes)
 {
   TFile file = Open(spelled, "wb");
@@ -103,6 +114,16 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
   if (written)
     KeepInBrowser(spelled);
   return written;
+}
+
+bool RemoveFile(std::string_view spelled)
+{
+  std::error_code failed;
+  std::filesystem::remove(NativePath(spelled), failed);
+  if (failed)
+    return false;
+  ForgetInBrowser(spelled);
+  return true;
 }
 
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)
