@@ -780,6 +780,9 @@ void TEditorWindow::closeEvent(QCloseEvent* event)
 {
   bool discard = false;
   Guard([&] { discard = MayDiscardChanges(); });
+  // Changes the user dropped leave no draft to offer.
+  if (discard && !draftFile_.isEmpty())
+    Guard([&] { RemoveDraft(draftFile_); });
   event->setAccepted(discard);
 }
 

@@ -79,9 +79,12 @@ int main(int argc, char* argv[])
 #else
   const QString drafts =
     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/entwuerfe";
-  const QString key = QUuid::createUuid().toString(QUuid::Id128);
+  QString key = QUuid::createUuid().toString(QUuid::Id128);
   const std::unique_ptr<QLockFile> lock = HoldDraftKey(drafts, key);
-  const QStringList held = lock ? HeldDraftKeys(drafts) : QStringList();
+  // A run that cannot hold its key keeps no draft, rather than one that others take.
+  if (!lock)
+    key.clear();
+  const QStringList held = HeldDraftKeys(drafts);
 #endif
   if (!key.isEmpty()) {
     window.KeepDraftIn(DraftFile(drafts, key));

@@ -71,8 +71,8 @@ Module.keepFile = function (written) {
 
 // Called by the program for each file it has removed (the editor's draft, once its map
 // is saved): the storage forgets it too, and a later start does not find it.
-Module.forgetFile = function (removed) {
-  const path = FS.lookupPath(removed, { parent: true }).path + '/' + removed.slice(removed.lastIndexOf('/') + 1);
+// (The program names it by its whole path, which is gone from the folder now.)
+Module.forgetFile = function (path) {
   if (!path.startsWith('/store/'))
     return;
   IDBFS.getDB('/store', function (error, db) {

@@ -11,6 +11,7 @@
 #include "editor_fixture.h"
 #include "mapdata/file_access.h"
 #include "named_case.h"
+#include "tools/map_writer.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST_F(EditorTest, TheDraftIsKeptWhileTheMapHasChangesNotSaved)
   EXPECT_TRUE(Exists(draft));
   Answering({"Verwerfen"}, [&] { Action("actionNew")->trigger(); });
   EXPECT_FALSE(Exists(draft)) << "dropped for a new map";
+
+  ClickAt({5, 5});
+  Answering({"Verwerfen"}, [&] { window_.close(); });
+  EXPECT_FALSE(Exists(draft)) << "dropped as the window closed";
 }
 
 TEST_F(EditorTest, ADraftThatCannotBeWrittenIsSaidAndTheChangeStays)
