@@ -194,10 +194,12 @@ TEditorWindow::TEditorWindow(QWidget* parent)
 }
 
 // The document goes before the widgets that show it: its undo stack reports its end as
-// a change, and the title's field, losing the focus as the widgets go, a title typed.
+// a change (and as a clean map, which would remove the draft), and the title's field,
+// losing the focus as the widgets go, a title typed.
 TEditorWindow::~TEditorWindow()
 {
   disconnect(&document_, nullptr, this, nullptr);
+  disconnect(document_.UndoStack(), nullptr, this, nullptr);
   disconnect(title_, nullptr, this, nullptr);
 }
 

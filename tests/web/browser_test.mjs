@@ -536,6 +536,12 @@ async function draftQuestion(page) {
   return (await accessibleNodes(page)).find((node) => node.name.startsWith('Es gibt einen Entwurf vom '))?.name;
 }
 
+// The question's button "Wiederherstellen".
+async function restoreDraft(page) {
+  await click(page, 853, 346);
+  await settledPicture(page, 1530, 720);
+}
+
 async function reloadEditor(page) {
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
@@ -550,10 +556,8 @@ test('Die Kartenwerkstatt: der Entwurf einer geänderten Karte kommt nach dem Ne
   page.on('dialog', (dialog) => { asked = dialog.type(); dialog.accept(); });
   await reloadEditor(page);
   assert.equal(asked, 'beforeunload');
-  // The question's default button restores it.
   assert.match(await draftQuestion(page) ?? '', /^Es gibt einen Entwurf vom \d\d\.\d\d\.\d{4}, \d\d:\d\d \(Karte „Neue Karte“\), der nicht gespeichert wurde\. Wiederherstellen\?$/);
-  await page.keyboard.press('Enter');
-  await settledPicture(page, 1530, 720);
+  await restoreDraft(page);
   await click(page, 760, 577);
   const lines = [];
   for (let i = 0; i < 4; ++i) {
@@ -566,8 +570,7 @@ test('Die Kartenwerkstatt: der Entwurf einer geänderten Karte kommt nach dem Ne
   asked = null;
   await reloadEditor(page);
   assert.equal(asked, 'beforeunload');
-  await page.keyboard.press('Enter');
-  await settledPicture(page, 1530, 720);
+  await restoreDraft(page);
 
   // Saved, the draft is gone, and the next start asks nothing.
   const download = page.waitForEvent('download');
@@ -600,8 +603,7 @@ test('Zwei Tabs der Kartenwerkstatt: jeder hat seinen Entwurf, ein neuer bietet 
   const third = await openPage(context, 'kartenwerkstatt.html');
   await settledPicture(third, 1530, 720);
   assert.ok(await draftQuestion(third));
-  await third.keyboard.press('Enter');
-  await settledPicture(third, 1530, 720);
+  await restoreDraft(third);
   await click(third, 760, 577);
   for (let i = 0; i < 3; ++i)
     await third.keyboard.press('ArrowDown');
