@@ -42,7 +42,8 @@ void WriteDraft(const QString& file, const TMapDraft& draft)
 {
   const std::string text =
     SourceText(draft.source) + "\r\n[" + Section + "]\r\nDatei=" + Encoded(draft.path) +
-    "\r\nQuelle=" + (draft.isSource ? "1" : "0") + "\r\nName=" + Encoded(QString::fromStdString(draft.source.name)) +
+    "\r\nQuelle=" + (draft.isSource ? "1" : "0") +
+    "\r\nName=" + Encoded(QString::fromStdString(draft.source.name)) +
     "\r\nZeit=" + draft.time.toUTC().toString(Qt::ISODate).toStdString() + "\r\n";
   QDir().mkpath(QFileInfo(file).path());
   if (!ReplaceFileBytes(file.toStdString(), text))
