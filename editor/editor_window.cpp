@@ -28,6 +28,7 @@
 #endif
 #include "editor/export_dialog.h"
 #include "editor/map_area.h"
+#include "editor/map_draft.h"
 #include "editor/map_export.h"
 #include "editor/map_files.h"
 #include "editor/program_start.h"
@@ -161,9 +162,11 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(proofPanel_, &TProofPanel::PointTyped, this, Guarded(&TEditorWindow::ChooseTypedPoint));
   connect(weightPanel_, &TWeightPanel::WeightChosen, this, Guarded(&TEditorWindow::SweepWeight));
   connect(weightPanel_, &TWeightPanel::SweepEnded, this, Guarded(&TEditorWindow::Refresh));
+  connect(weightPanel_, &TWeightPanel::SweepEnded, this, &TEditorWindow::KeepDraft);
   connect(mapArea_, &TMapArea::SitePressed, this, Guarded(&TEditorWindow::PressSite));
   connect(mapArea_, &TMapArea::SiteDragged, this, Guarded(&TEditorWindow::DragSite));
   connect(mapArea_, &TMapArea::DragEnded, this, Guarded(&TEditorWindow::Refresh));
+  connect(mapArea_, &TMapArea::DragEnded, this, &TEditorWindow::KeepDraft);
   connect(mapArea_, &TMapArea::CornerClicked, this, Guarded(&TEditorWindow::AddCorner));
   connect(mapArea_, &TMapArea::DraftClosed, this, Guarded(&TEditorWindow::CloseDraft));
   connect(mapArea_, &TMapArea::DraftCancelled, this, Guarded(&TEditorWindow::CancelDraft));
@@ -183,15 +186,20 @@ TEditorWindow::TEditorWindow(QWidget* parent)
   connect(title_, &QLineEdit::editingFinished, this, Guarded(&TEditorWindow::TakeTitle));
   connect(&document_, &TMapDocument::Changed, this, Guarded(&TEditorWindow::Refresh));
   connect(&document_, &TMapDocument::FileChanged, this, &TEditorWindow::UpdateTitle);
+  // After the undo stack has counted the step, so that its clean state is the map's.
+  connect(document_.UndoStack(), &QUndoStack::indexChanged, this, &TEditorWindow::KeepDraft);
+  connect(&document_, &TMapDocument::FileChanged, this, &TEditorWindow::KeepDraft);
   Refresh();
   UpdateTitle();
 }
 
 // The document goes before the widgets that show it: its undo stack reports its end as
-// a change, and the title's field, losing the focus as the widgets go, a title typed.
+// a change (and as a clean map, which would remove the draft), and the title's field,
+// losing the focus as the widgets go, a title typed.
 TEditorWindow::~TEditorWindow()
 {
   disconnect(&document_, nullptr, this, nullptr);
+  disconnect(document_.UndoStack(), nullptr, this, nullptr);
   disconnect(title_, nullptr, this, nullptr);
 }
 
@@ -326,6 +334,51 @@ void TEditorWindow::AddLayer(QMenu* menu, const QString& text, const QString& na
 void TEditorWindow::Push(QUndoCommand* step)
 {
   document_.UndoStack()->push(step);
+}
+
+void TEditorWindow::KeepDraft()
+{
+  if (draftFile_.isEmpty())
+    return;
+  try {
+    if (document_.UndoStack()->isClean())
+      RemoveDraft(draftFile_);
+    // A drag or a sweep is kept once it ends, not on each of its steps.
+    else if (!mapArea_->Dragging() && !weightPanel_->Sweeping())
+      WriteDraft(draftFile_, {document_.Source(), document_.Path(), document_.IsSource(),
+                              QDateTime::currentDateTime()});
+  } catch (const std::exception& failure) {
+    statusBar()->showMessage(QString("Der Entwurf ist nicht gesichert: ") + failure.what());
+  }
+}
+
+// Kept from the next change on: a draft there now is the one a start may still offer.
+void TEditorWindow::KeepDraftIn(const QString& file)
+{
+  draftFile_ = file;
+}
+
+void TEditorWindow::OfferDraft(const QString& file)
+{
+  TMapDraft draft;
+  if (!Guard([&] { draft = ReadDraft(file); }) || !MayDiscardChanges())
+    return;
+  QMessageBox ask(QMessageBox::Question, ProgramName, DraftQuestion(draft),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  ask.setObjectName("draftPrompt");
+  ask.button(QMessageBox::Yes)->setText("Wiederherstellen");
+  ask.button(QMessageBox::No)->setText("Verwerfen");
+  ask.setDefaultButton(QMessageBox::Yes);
+  const bool restore = ask.exec() == QMessageBox::Yes;
+  Guard([&] {
+    if (restore) {
+      ReplaceMap(draft.source, draft.path, draft.isSource);
+      document_.MarkChanged();
+    }
+    // A draft restored into this window's own file is that file's again.
+    if (!restore || file != draftFile_)
+      RemoveDraft(file);
+  });
 }
 
 void TEditorWindow::Refresh()
@@ -729,6 +782,9 @@ void TEditorWindow::closeEvent(QCloseEvent* event)
 {
   bool discard = false;
   Guard([&] { discard = MayDiscardChanges(); });
+  // Changes the user dropped leave no draft to offer.
+  if (discard && !draftFile_.isEmpty())
+    Guard([&] { RemoveDraft(draftFile_); });
   event->setAccepted(discard);
 }
 

@@ -42,6 +42,14 @@ public:
   bool WorksheetTo(const QString& path, const TWorksheetOptions& options = {});
   void MakeRandomMap(std::uint32_t seed, const TRandomOptions& options = {});
 
+  // While the map has changes not saved, its draft is kept in the file (editor/map_draft.h),
+  // written after each change and removed once the map is saved or its changes dropped.
+  void KeepDraftIn(const QString& file);
+  // Asks whether to restore the draft, which then opens as a changed map and goes: this
+  // window keeps it in its own file. "Verwerfen" removes it; one that cannot be read is
+  // refused in the error box and stays.
+  void OfferDraft(const QString& file);
+
   // Its size for a start: what it asks for, within the screen's free area, where a small
   // screen (a school laptop's 1366 x 768, a projector's 1280 x 720) shrinks the map.
   void FitToScreen();
@@ -71,6 +79,9 @@ private:
   void AddLayer(QMenu* menu, const QString& text, const QString& name, bool* shown);
 
   void Push(QUndoCommand* step);
+  // The draft follows the map: written while it has changes not saved, removed once it
+  // has none. A write that fails is said in the status bar and stops nothing.
+  void KeepDraft();
   // Shows the document after each change.
   void Refresh();
   void Redraw();
@@ -164,4 +175,5 @@ private:
   QAction* copyProofText_ = nullptr;
   QAction* copyListing_ = nullptr;
   TRandomOptions randomOptions_;  // the last ones chosen, offered again
+  QString draftFile_;  // none: no draft is kept
 };

@@ -2,9 +2,16 @@
 // file when one is named.
 #include <QApplication>
 #include <QFont>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
 #include <cstdio>
+#include <memory>
 
 #include "editor/editor_window.h"
+#include "editor/map_draft.h"
+#include "mapdata/file_access.h"
 #include "model/failure.h"
 #include "ui/display_start.h"
 #include "ui/event_loop.h"
@@ -69,5 +76,29 @@ int main(int argc, char* argv[])
   window.show();
   if (arguments.size() == 2)
     window.OpenFile(arguments[1]);
+  // Drafts live where the user's work outlasts the program: in a page the browser's
+  // storage, under the key the page holds for its tab and with the keys the site's
+  // other open tabs hold (web/seite.js); on a desktop the user's data folder, under a
+  // key of this run's.
+#ifdef Q_OS_WASM
+  const QString drafts = QString(BrowserStore) + "/entwuerfe";
+  const QString key = qEnvironmentVariable("VADO_ENTWURF");
+  const QStringList held = qEnvironmentVariable("VADO_ENTWUERFE_OFFEN").split(',', Qt::SkipEmptyParts);
+#else
+  const QString drafts =
+    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/entwuerfe";
+  QString key = QUuid::createUuid().toString(QUuid::Id128);
+  const std::unique_ptr<QLockFile> lock = HoldDraftKey(drafts, key);
+  // A run that cannot hold its key keeps no draft, rather than one that others take.
+  if (!lock)
+    key.clear();
+  const QStringList held = HeldDraftKeys(drafts);
+#endif
+  if (!key.isEmpty()) {
+    window.KeepDraftIn(DraftFile(drafts, key));
+    // Asked once the window is shown and its loop runs, as any of its questions.
+    if (const QString offered = OfferedDraft(drafts, key, held); !offered.isEmpty())
+      QTimer::singleShot(0, &window, [&window, offered] { window.OfferDraft(offered); });
+  }
   return RunEventLoop();
 }

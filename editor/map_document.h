@@ -42,6 +42,9 @@ public:
   // The map is now the source in the file of that path, named after it.
   void MarkSaved(const QString& path, const std::string& name);
 
+  // The map differs from its file, though there is nothing to undo: a draft restored.
+  void MarkChanged() { undo_.resetClean(); }
+
   // The writes of the undo steps.
   void InsertSite(int site, const TSite& value);
   void RemoveSite(int site);

@@ -30,17 +30,18 @@ TFile Open(std::string_view spelled, const char* mode)
 }
 
 // In a page the folder lives in memory; the page keeps what a user's work lives in (the
-// weights last applied, the maps the editor exported) in the browser's storage, and is
-// told of each file once its write has finished. A program without a page has no such
-// keeper.
-void KeepInBrowser([[maybe_unused]] std::string_view spelled)
+// weights last applied, the maps the editor exported, its draft) in the browser's
+// storage, and is told of each file once its write has finished ("keepFile") and of each
+// removed ("forgetFile"). A program without a page has no such keeper.
+void TellBrowser([[maybe_unused]] const char* hook, [[maybe_unused]] std::string_view spelled)
 {
 #ifdef __EMSCRIPTEN__
   const std::string path = NativePath(spelled).string();
   EM_ASM({
-    if (Module.keepFile)
-      Module.keepFile(UTF8ToString($0));
-  }, path.c_str());
+    const hook = Module[UTF8ToString($0)];
+    if (hook)
+      hook(UTF8ToString($1));
+  }, hook, path.c_str());
 #endif
 }
 
@@ -101,8 +102,18 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes)
 {
   const bool written = WriteBytes(spelled, bytes);
   if (written)
-    KeepInBrowser(spelled);
+    TellBrowser("keepFile", spelled);
   return written;
+}
+
+bool RemoveFile(std::string_view spelled)
+{
+  std::error_code failed;
+  std::filesystem::remove(NativePath(spelled), failed);
+  if (failed)
+    return false;
+  TellBrowser("forgetFile", spelled);
+  return true;
 }
 
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes)
@@ -132,6 +143,6 @@ std::string ReplaceFiles(const std::vector<TFileBytes>& files)
     }
   }
   for (const TFileBytes& file : files)
-    KeepInBrowser(file.spelled);
+    TellBrowser("keepFile", file.spelled);
   return "";
 }

@@ -31,6 +31,10 @@ bool WriteFileBytes(std::string_view spelled, std::string_view bytes);
 // it was, when that fails.
 bool ReplaceFileBytes(std::string_view spelled, std::string_view bytes);
 
+// Removes the file; in a page the browser's storage forgets it too. True when it is gone,
+// also when it was not there.
+bool RemoveFile(std::string_view spelled);
+
 // Files that belong together, such as a map's description and its picture: each new
 // file is written beside its old one, and only once all are whole are they renamed over
 // the old ones. Returns the path of the first that could not be written, with every old

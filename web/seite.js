@@ -172,3 +172,33 @@ window.addEventListener('beforeunload', (event) => {
   if (window.programm?.mapChanged?.())
     event.preventDefault();
 });
+
+// The editor keeps the draft of a changed map in the browser's storage under its tab's
+// key (editor/map_draft.h). The key lives in the tab's sessionStorage, so that a reload
+// finds its own draft, and is held by a Web Lock for as long as the page is open: a tab
+// opened as a copy of another, whose sessionStorage comes along, takes a key of its own,
+// and a new tab offers only drafts whose keys no open tab holds. Returns the program's
+// environment: its key and the keys held by the others.
+async function draftKeys() {
+  const prefix = 'vadoredizavoz-entwurf-';
+  const fresh = () => Date.now().toString(36) + Math.random().toString(36).slice(2, 10);
+  let key = sessionStorage.getItem('entwurf') || fresh();
+  // Without Web Locks (a page not served over HTTPS or from this computer) no tab knows
+  // the others': each offers every draft but its own.
+  if (!navigator.locks) {
+    sessionStorage.setItem('entwurf', key);
+    return { VADO_ENTWURF: key };
+  }
+  const hold = (name) => new Promise((resolve) =>
+    navigator.locks.request(name, { ifAvailable: true }, (lock) => {
+      resolve(lock !== null);
+      // Held until the page goes.
+      return lock && new Promise(() => {});
+    }));
+  while (!(await hold(prefix + key)))
+    key = fresh();
+  sessionStorage.setItem('entwurf', key);
+  const { held } = await navigator.locks.query();
+  const others = held.map((lock) => lock.name).filter((name) => name.startsWith(prefix) && name !== prefix + key);
+  return { VADO_ENTWURF: key, VADO_ENTWUERFE_OFFEN: others.map((name) => name.slice(prefix.length)).join(',') };
+}

@@ -69,6 +69,23 @@ Module.keepFile = function (written) {
   });
 };
 
+// Called by the program for each file it has removed (the editor's draft, once its map
+// is saved): the storage forgets it too, and a later start does not find it.
+// (The program names it by its whole path, which is gone from the folder now.)
+Module.forgetFile = function (path) {
+  if (!path.startsWith('/store/'))
+    return;
+  IDBFS.getDB('/store', function (error, db) {
+    if (error)
+      return warnUnwritable(error);
+    const store = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite').objectStore(IDBFS.DB_STORE_NAME);
+    IDBFS.removeRemoteEntry(store, path, function (error) {
+      if (error)
+        warnUnwritable(error);
+    });
+  });
+};
+
 // A file another tab has kept is read from the storage into this page's /store before
 // the program hears of it: the program's page lists a map the editor has just exported,
 // and takes weights applied in another tab to the map it shows.

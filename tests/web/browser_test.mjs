@@ -662,6 +662,108 @@ test('Die Kartenwerkstatt: wer die Seite mit einer geänderten Karte verlässt, 
   await context.close();
 });
 
+// The editor's drafts in the browser's storage (IndexedDB, as emscripten's IDBFS keeps
+// it), as the next start of the page finds them.
+function storedDrafts(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/store');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.filter((key) => /^\/store\/entwuerfe\/.*\.ini$/.test(key)));
+    };
+  }));
+}
+
+async function waitForStoredDrafts(page, count) {
+  for (const end = Date.now() + 10000; (await storedDrafts(page)).length !== count;) {
+    assert.ok(Date.now() < end, `${count} drafts expected in the storage`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// The question about a draft that the editor's page asks at its start, as a screen
+// reader reads it; undefined when it asks none.
+async function draftQuestion(page) {
+  return (await accessibleNodes(page)).find((node) => node.name.startsWith('Es gibt einen Entwurf vom '))?.name;
+}
+
+// The question's button "Wiederherstellen".
+async function restoreDraft(page) {
+  await click(page, 853, 346);
+  await settledPicture(page, 1530, 720);
+}
+
+async function reloadEditor(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.programm === 'Running', null, { timeout: 60000 });
+  return settledPicture(page, 1530, 720);
+}
+
+test('Die Kartenwerkstatt: der Entwurf einer geänderten Karte kommt nach dem Neuladen wieder, bis sie gespeichert ist', limit, async () => {
+  const context = await newContext();
+  const page = await editorWithOneSite(context);
+  await waitForStoredDrafts(page, 1);
+  let asked = null;
+  page.on('dialog', (dialog) => { asked = dialog.type(); dialog.accept(); });
+  await reloadEditor(page);
+  assert.equal(asked, 'beforeunload');
+  assert.match(await draftQuestion(page) ?? '', /^Es gibt einen Entwurf vom \d\d\.\d\d\.\d{4}, \d\d:\d\d \(Karte „Neue Karte“\), der nicht gespeichert wurde\. Wiederherstellen\?$/);
+  await restoreDraft(page);
+  await click(page, 760, 577);
+  const lines = [];
+  for (let i = 0; i < 4; ++i) {
+    lines.push(await copiedLine(page));
+    await page.keyboard.press('ArrowDown');
+  }
+  assert.deepEqual(lines, ['Schnittpunkte: 1 von höchstens 255', 'Gewichtssumme: 1.00',
+                           'Minimum f = 0.00 an 1 Schnittpunkt:', '  P1 (3.00 / 4.00)']);
+  // Restored as changed: leaving asks again, and the draft is still there.
+  asked = null;
+  await reloadEditor(page);
+  assert.equal(asked, 'beforeunload');
+  await restoreDraft(page);
+
+  // Saved, the draft is gone, and the next start asks nothing.
+  const download = page.waitForEvent('download');
+  await click(page, 760, 300);
+  await settledPicture(page, 1530, 720);
+  await page.keyboard.press('Control+S');
+  assert.equal((await download).suggestedFilename(), 'karte.ini');
+  await waitForStoredDrafts(page, 0);
+  asked = null;
+  await reloadEditor(page);
+  assert.equal(asked, null);
+  assert.equal(await draftQuestion(page), undefined);
+  await context.close();
+});
+
+test('Zwei Tabs der Kartenwerkstatt: jeder hat seinen Entwurf, ein neuer bietet nur den eines geschlossenen an', limit, async () => {
+  const context = await newContext();
+  const first = await editorWithOneSite(context);
+  await waitForStoredDrafts(first, 1);
+  // The first tab is open: its draft is its own.
+  const second = await openPage(context, 'kartenwerkstatt.html');
+  await settledPicture(second, 1530, 720);
+  assert.equal(await draftQuestion(second), undefined);
+  await click(second, 9 + 60 + 5 * 60, 28 + 600 - 2 * 60);
+  await waitForStoredDrafts(second, 2);
+  second.on('dialog', (dialog) => dialog.accept());
+  await second.close({ runBeforeUnload: true });
+  await second.waitForEvent('close');
+  // The second's, left behind, is offered to the next tab, and restored there.
+  const third = await openPage(context, 'kartenwerkstatt.html');
+  await settledPicture(third, 1530, 720);
+  assert.ok(await draftQuestion(third));
+  await restoreDraft(third);
+  await click(third, 760, 577);
+  for (let i = 0; i < 3; ++i)
+    await third.keyboard.press('ArrowDown');
+  assert.equal(await copiedLine(third), '  P1 (5.00 / 2.00)');
+  await waitForStoredDrafts(third, 2);
+  await context.close();
+});
+
 // The mean grey value of each block of a picture's rectangle, the blocks a size in CSS
 // pixels at the picture's scale: what stays of a drawing when the pixel ratio changes,
 // while each glyph's and line's edges fall elsewhere.
