@@ -36,7 +36,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target vadoinspector "$(basename "$program")" $targets
 
 cd "$folder"
-QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$root/build/tests/package" \
+# A data folder of its own, so that no draft the editor kept of this user's work asks
+# its question in the picture, and the steps' changes leave none behind.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$root/build/tests/package" \
   QT_QPA_GENERIC_PLUGINS=vadoinspector VADO_SCREENSHOT="$picture" VADO_STEPS="$steps" \
   timeout 60 "$program" "$@"
 echo "$picture"
