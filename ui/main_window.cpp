@@ -116,7 +116,7 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
 std::vector<std::string> ListingGist(const TProblem& problem, const TSelection& minima)
 {
   const int count = problem.candidateCount;
-  if (count == 0 || minima.count == 0)
+  if (minima.count == 0)
     return {"Keine Schnittpunkte"};
   const TCandidate& first = problem.candidates[minima.number[0]];
   std::vector<std::string> gist{
