@@ -45,6 +45,7 @@
 #include "tools/worksheet.h"
 #include "ui/map_view.h"
 #include "ui/message_boxes.h"
+#include "ui/page_announce.h"
 
 namespace {
 
@@ -401,6 +402,14 @@ void TEditorWindow::Refresh()
         new QTreeWidgetItem(item, {Text(detail)});
     }
     shownAnalysis_ = std::move(lines);
+  }
+  // Read out once a change has come to rest, not at every step of a drag.
+  if (!gesture && shownAnalysis_ != spokenAnalysis_) {
+    std::vector<std::string> spoken;
+    for (const TAnalysisLine& line : shownAnalysis_)
+      spoken.push_back(line.text);
+    AnnounceInPage(spoken);
+    spokenAnalysis_ = shownAnalysis_;
   }
   export_->setEnabled(MayExport(state));
   worksheet_->setEnabled(MayExport(state));

@@ -162,6 +162,7 @@ private:
   TSitesTable* table_;
   QTreeWidget* analysis_;
   std::vector<TAnalysisLine> shownAnalysis_;
+  std::vector<TAnalysisLine> spokenAnalysis_;  // as the page's screen reader last heard it
   QAction* export_ = nullptr;
   QAction* probing_;
   QAction* drawing_;

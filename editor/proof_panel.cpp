@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editor/spoken_text.h"
+#include "ui/page_announce.h"
 
 
 namespace {
@@ -80,8 +81,10 @@ void TProofPanel::TakeTyped()
     emit PointTyped(*at);
     return;
   }
-  ShowVerdict("„" + typed_->text() + "“ ist kein Punkt: x und y durch „ / “ oder „;“ "
-              "getrennt, jede als 4,2, 4.2, 42E-1 oder 21/5.");
+  const QString error = "„" + typed_->text() + "“ ist kein Punkt: x und y durch „ / “ oder „;“ "
+                        "getrennt, jede als 4,2, 4.2, 42E-1 oder 21/5.";
+  ShowVerdict(error);
+  AnnounceInPage({error.toStdString()});
 }
 
 void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
@@ -103,6 +106,7 @@ void TProofPanel::Show(const TChosenPoint& point, const TDescentProof& proof)
     }
   }
   ShowVerdict(QString::fromStdString(lines.back()));
+  AnnounceInPage({PointLine(point).toStdString(), lines.back()});
 }
 
 void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
@@ -111,6 +115,7 @@ void TProofPanel::ShowWithout(const TChosenPoint& point, const std::string& why)
   lines_ = {PointLine(point), QString::fromStdString(why)};
   slopes_->clear();
   ShowVerdict(QString::fromStdString(why));
+  AnnounceInPage({PointLine(point).toStdString(), why});
 }
 
 // The verdict is the tree's description too, so that it is read with the slopes.

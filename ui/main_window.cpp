@@ -15,12 +15,14 @@
 #include "mapdata/map_file.h"
 #include "mapdata/weights_text.h"
 #include "model/evaluation.h"
+#include "model/number_text.h"
 #include "model/problem.h"
 #include "ui/builtin_pictures.h"
 #include "ui/finger_style.h"
 #include "ui/map_view.h"
 #include "ui/memo_lines.h"
 #include "ui/message_boxes.h"
+#include "ui/page_announce.h"
 #include "ui/picture_control.h"
 #include "ui/picture_font.h"
 
@@ -112,6 +114,25 @@ QPlainTextEdit* PlaceTextBox(QWidget* form, const char* name, int left, int top,
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setTabChangesFocus(true);
   return box;
+}
+
+// What a screen reader hears of a new listing, whose rows are too many to read out: how
+// many candidates, and where the smallest value lies.
+std::vector<std::string> ListingGist(const TProblem& problem, const TSelection& minima)
+{
+  const int count = problem.candidateCount;
+  if (minima.count == 0)
+    return {"Keine Schnittpunkte"};
+  const TCandidate& first = problem.candidates[minima.number[0]];
+  std::vector<std::string> gist{
+      count == 1 ? "1 Schnittpunkt" : std::to_string(count) + " Schnittpunkte",
+      "Minimum f = " + FormatFixed(first.value, 2) + " an " + std::to_string(minima.count) +
+          (minima.count == 1 ? " Schnittpunkt:" : " Schnittpunkten:")};
+  for (int k = 0; k < minima.count; ++k) {
+    const TCandidate& c = problem.candidates[minima.number[k]];
+    gist.push_back(PointText({c.x, c.y}));
+  }
+  return gist;
 }
 
 } // namespace
@@ -350,6 +371,7 @@ void TForm1::EvaluateAndShow()
     // failure, and shows every marker drawn.
     Image0->update();
     MarkMinima(Image0->Picture(), verdict.minima);
+    AnnounceInPage(ListingGist(Store, verdict.minima));
   } else {
     ShowInformationBox(this, verdict.message);
   }
@@ -358,7 +380,9 @@ void TForm1::EvaluateAndShow()
 void TForm1::Image0MouseDown(QPoint at)
 {
   PlacePin(at);
-  Edit1->setText(QString::fromStdString(ReadoutText(PixelToMap(at.x(), at.y()))));
+  const std::string readout = ReadoutText(PixelToMap(at.x(), at.y()));
+  Edit1->setText(QString::fromStdString(readout));
+  AnnounceInPage({readout});
 }
 
 void TForm1::ImagePMouseDown(QPoint at)

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <emscripten.h>
+#include <emscripten/bind.h>
 
 namespace {
 
@@ -39,7 +40,28 @@ protected:
   }
 };
 
+// Called by the page when Tab (Shift+Tab) brings the keyboard from the page into the
+// window: its first (last) field takes it, where the browser would give it to whichever
+// of Qt's hidden elements comes first. A dialog open keeps it.
+void EnterWindow(bool forward)
+{
+  QWidget* window = QApplication::activeModalWidget();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!window && w->isVisible() && w->windowType() == Qt::Window)
+      window = w;
+  const QWidgetList stops = window ? TabStops(window) : QWidgetList();
+  if (stops.isEmpty())
+    return;
+  window->activateWindow();
+  (forward ? stops.first() : stops.last())->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(page_focus)
+{
+  emscripten::function("enterWindow", &EnterWindow);
+}
 
 void LetTabLeaveWindow(QApplication& application)
 {

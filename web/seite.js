@@ -52,6 +52,7 @@ async function startProgram(name, environment) {
   if (document.body.dataset.programm === 'Exited')
     return;
   pressScreenReaderButton(container);
+  letTabCrossWindow(container);
   letTouchZoomAndHold(container);
   document.body.dataset.programm = 'Running';
 }
@@ -154,6 +155,27 @@ function pressScreenReaderButton(container) {
       button.click();
 }
 
+// Tab between the page and the window. While the window has the keyboard, the browser's
+// focus is in Qt's own hidden text field at the page's end: as a Tab stop of the page it
+// would be the "next field" after the window, and Tab at the window's last field would
+// stay in it. And Tab from the page into the window would give the keyboard to whichever
+// of Qt's hidden elements comes first, while the program's own field kept it: the
+// program gives it to its first field instead (its last for Shift+Tab), as Tab enters a
+// form.
+function letTabCrossWindow(container) {
+  for (const input of document.body.querySelectorAll(':scope > input'))
+    if ('data-qinputcontext' in input)
+      input.tabIndex = -1;
+  let tab = null;
+  const note = (event) => { tab = event.key === 'Tab' ? { forward: !event.shiftKey } : null; };
+  document.addEventListener('keydown', note, { capture: true });
+  document.addEventListener('pointerdown', note, { capture: true });
+  container.addEventListener('focusin', (event) => {
+    if (tab && !container.contains(event.relatedTarget))
+      window.programm.enterWindow(tab.forward);
+  });
+}
+
 // Called by the program when Tab leaves its window at its last field (Shift+Tab at its
 // first): the page's next (previous) field outside the window takes the keyboard, as
 // the browser's Tab would go on, round to the page's other end.
@@ -164,6 +186,14 @@ window.leaveWindow = (forward) => {
   const follows = (field) => container.compareDocumentPosition(field) & Node.DOCUMENT_POSITION_FOLLOWING;
   const next = forward ? fields.find(follows) ?? fields[0] : fields.findLast((field) => !follows(field)) ?? fields.at(-1);
   next?.focus();
+};
+
+// Called by the program with the lines a screen reader should hear of a result: each a
+// paragraph of the page's polite live region, put in anew, so that the same readout
+// twice is read twice.
+window.announce = (lines) => {
+  const paragraph = (line) => Object.assign(document.createElement('p'), { textContent: line });
+  document.getElementById('ansage')?.replaceChildren(...lines.map(paragraph));
 };
 
 // While the editor's map has changes not saved, leaving the page (a reload, Back, another

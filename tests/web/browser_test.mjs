@@ -200,6 +200,11 @@ test('Das Programm: übernommene Gewichte überdauern das Neuladen der Seite', l
   await context.close();
 });
 
+// The lines the page's polite live region holds, which a screen reader says when they come.
+function spokenLines(page) {
+  return page.evaluate(() => [...document.querySelectorAll('[aria-live="polite"] p')].map((p) => p.textContent));
+}
+
 test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt', limit, async () => {
   const context = await newContext();
   const page = await editorWithOneSite(context);
@@ -212,6 +217,8 @@ test('Die Kartenwerkstatt: ein Klick setzt einen Ort, und die Auswertung folgt',
   }
   assert.deepEqual(lines, ['Schnittpunkte: 1 von höchstens 255', 'Gewichtssumme: 1.00',
                            'Minimum f = 0.00 an 1 Schnittpunkt:', '  P1 (3.00 / 4.00)']);
+  // A screen reader hears the same lines once the click has set the site.
+  assert.deepEqual(await spokenLines(page), lines);
   await context.close();
 });
 
@@ -548,11 +555,15 @@ async function accessibleNodes(page) {
     .map((node) => ({ role: node.role?.value, name: node.name?.value ?? '', value: node.value?.value ?? '' }));
 }
 
-test('Das Programm für Bildschirmleser: die Felder mit Namen und Wert, Umschalt+Tab verlässt das Fenster', limit, async () => {
+test('Das Programm für Bildschirmleser: die Felder mit Namen und Wert, Ergebnisse vorgelesen, Tab und Umschalt+Tab verlassen das Fenster', limit, async () => {
   const context = await newContext();
   const page = await openPage(context, 'vadoredizavoz.html?karte=kasten');
+  // The listing of the map chosen at start is too long to read out: its gist is.
+  const gist = ['12 Schnittpunkte', 'Minimum f = 15.50 an 1 Schnittpunkt:', '(5.00 / 5.00)'];
+  assert.deepEqual(await spokenLines(page), gist);
   await click(page, 4 + 330, 4 + 330);
   await settledPicture(page, 873, 669);
+  assert.deepEqual(await spokenLines(page), ['(4.50 / 4.50)  ->  16.25']);
   const nodes = await accessibleNodes(page);
   const node = (role, name) => nodes.find((n) => n.role === role && n.name === name);
   assert.ok(node('combobox', 'Karte wählen:'), 'the chooser');
@@ -566,6 +577,21 @@ test('Das Programm für Bildschirmleser: die Felder mit Namen und Wert, Umschalt
   // page's links before it.
   const focused = () => page.evaluate(() => document.activeElement?.textContent);
   await click(page, 760, 300);
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), 'Kartenwerkstatt');
+  // Tab from "Zurücksetzen", its last, leaves it for the page's next link: round to the
+  // page's first, as nothing follows the window.
+  // It resets the weights, and the listing's gist is read out again.
+  await click(page, 820, 652);
+  await settledPicture(page, 873, 669);
+  assert.deepEqual(await spokenLines(page), gist);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Start');
+  // Tab from the links into the window reaches its first field again, which Shift+Tab
+  // leaves at once.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
   await page.waitForTimeout(300);
   await page.keyboard.press('Shift+Tab');
   assert.equal(await focused(), 'Kartenwerkstatt');
