@@ -394,7 +394,7 @@ for (const viewport of tablets)
       const context = await tabletContext(viewport);
       const editor = await editorWithOneSite(context);
       // The site's weight, the table's last cell, opened for editing by a double click.
-      const cell = await windowPoint(editor, 885, 131);
+      const cell = await windowPoint(editor, 930, 131);
       await editor.mouse.dblclick(cell.x, cell.y);
       await editor.waitForTimeout(300);
       await editor.keyboard.press('Control+A');
